@@ -36,6 +36,22 @@ void setAttribute(Node element, const char* name, const std::string& value) {
     element.append_attribute(name) = value.c_str();
 }
 
+/// A clip path may hold only shapes, so the groups that stand for its `use` elements hand theirs up.
+void ungroup(Node clipPath) {
+    while (const Node group = clipPath.child("g")) {
+        while (Node shape = group.first_child()) {
+            for (const auto attribute : group.attributes())
+                if (isInherited(attribute.name()) && !shape.attribute(attribute.name()))
+                    shape.append_copy(attribute);
+            setAttribute(shape, "transform",
+                         fmt::format("{} {}", group.attribute("transform").value(),
+                                     shape.attribute("transform").value()));
+            clipPath.append_move(shape);
+        }
+        clipPath.remove_child(group);
+    }
+}
+
 class Flattener {
 public:
     explicit Flattener(SvgLibrary& library) : _library(library), _defs(_output.append_child("defs")) {}
@@ -96,6 +112,8 @@ private:
             else if (child.type() != pugi::node_element && TEXTS.contains(tag))
                 copied.append_copy(child);
         }
+        if (tag == "clipPath")
+            ungroup(copied);
         return copied;
     }
 
