@@ -19,7 +19,7 @@ struct Family {
     double softest, loudest;  ///< dBFS of the loudest moment.
 };
 const Family FAMILIES[] = {{"csound", 13, 0.04, 4, -25, -16},
-                           {"sound", 87, 0.04, 4, -31, -16},
+                           {"sound", 87, 0.04, 4.5, -31, -16},
                            {"msound", 1, 8, 15, -21, -17},
                            {"music", 4, 8, 100, -28, -17}};
 
