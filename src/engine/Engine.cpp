@@ -1,0 +1,63 @@
+#include "engine/Engine.h"
+
+#include "engine/render/Canvas.h"
+
+#include <stdexcept>
+
+namespace pimsy {
+namespace {
+
+Engine* current = nullptr;
+
+} // namespace
+
+Engine& engine() {
+    if (!current)
+        throw std::logic_error("no engine is running");
+    return *current;
+}
+
+Engine::Engine(Platform& services, Random& chance) : platform(services), random(chance) {
+    if (current)
+        throw std::logic_error("an engine is running already");
+    current = this;
+}
+
+Engine::~Engine() {
+    // What the trees own may still need the engine while it is destroyed.
+    overlay.removeChildren();
+    stage.removeChildren();
+    current = nullptr;
+}
+
+void Engine::frame() {
+    clock.advance();
+    clockTicked.emit();
+    if (!_running)
+        return;
+    animate.emit();
+    enterFrame.emit();
+}
+
+void Engine::paint(Canvas& canvas) const {
+    stage.paint(canvas, {});
+    overlay.paint(canvas, {});
+}
+
+void Engine::stop() {
+    _running = false;
+    cancelTouches();
+}
+
+void Engine::touch(int id, TouchPhase phase, Point position) {
+    if (phase != TouchPhase::Began) {
+        _touches.follow(id, phase, position);
+        return;
+    }
+    DisplayObject* target = overlay.hitTest(position);
+    if (!target && _running)
+        target = stage.hitTest(position);
+    _touches.begin(id, position, target);
+}
+
+} // namespace pimsy

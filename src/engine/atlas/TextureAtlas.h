@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/atlas/Frame.h"
+
+#include <map>
+
+namespace pimsy {
+
+/// The frames of one texture, read from its XML list. An unknown name throws an error that names it.
+class TextureAtlas {
+public:
+    TextureAtlas(const TextureRef& texture, std::string_view xml);
+
+    /// By its full name, such as "loading0000".
+    [[nodiscard]] const FrameRef& frame(std::string_view name) const;
+
+    /// The frames called `name` and exactly four digits, in their order.
+    [[nodiscard]] const Clip& clip(std::string_view name) const;
+
+private:
+    std::map<std::string, FrameRef, std::less<>> _frames;
+    std::map<std::string, Clip, std::less<>> _clips;
+};
+
+} // namespace pimsy

@@ -1,0 +1,42 @@
+#include "engine/render/Texture.h"
+
+#include "engine/Engine.h"
+#include "platform/Graphics.h"
+
+#include <stdexcept>
+
+namespace pimsy {
+namespace {
+
+int bigEndian(std::string_view bytes) {
+    unsigned value = 0;
+    for (const unsigned char byte : bytes)
+        value = value << 8 | byte;
+    return static_cast<int>(value);
+}
+
+} // namespace
+
+TextureRef Texture::fromBitmap(Bitmap bitmap, bool mipmaps) {
+    const int width = bitmap.width;
+    const int height = bitmap.height;
+    return std::make_shared<Texture>(width, height, mipmaps, [kept = std::move(bitmap)] { return kept; });
+}
+
+TextureRef Texture::fromEmbeddedPng(std::string_view png) {
+    // A PNG starts with its signature and then the header chunk, whose first fields are the size.
+    constexpr std::size_t WIDTH_AT = 16;
+    constexpr std::size_t HEIGHT_AT = 20;
+    if (!png.starts_with("\x89PNG") || png.size() < HEIGHT_AT + 4)
+        throw std::runtime_error("an embedded texture is not a PNG");
+    const auto decode = [png] {
+        auto bitmap = platform().pictures.decode(png);
+        if (!bitmap)
+            throw std::runtime_error("an embedded texture does not decode");
+        return std::move(*bitmap);
+    };
+    return std::make_shared<Texture>(bigEndian(png.substr(WIDTH_AT, 4)), bigEndian(png.substr(HEIGHT_AT, 4)),
+                                     true, decode);
+}
+
+} // namespace pimsy
