@@ -31,5 +31,6 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Left to fork, mold returns while it still holds the program open, and a baker run next is "busy".
+    add_link_options(-fuse-ld=mold LINKER:--no-fork)
 endif()
