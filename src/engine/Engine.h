@@ -62,6 +62,7 @@ public:
     Signal<> backKey;
     Signal<bool /*focused*/> focusChanged;
     Signal<const TextEdit&> textEdited;
+    Signal<Point /*pointer*/, double /*steps*/> wheelTurned; ///< Steps are positive away from the player.
 
     Sprite stage;
     Sprite overlay; ///< Also in stage pixels. It is above the stage and gets touches first.
