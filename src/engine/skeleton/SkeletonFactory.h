@@ -13,6 +13,9 @@ public:
 
     /// An unknown name throws an error that names it.
     [[nodiscard]] std::unique_ptr<Armature> buildArmature(std::string_view name) const;
+
+private:
+    std::shared_ptr<const SkeletonSet> _set;
 };
 
 } // namespace pimsy

@@ -2,6 +2,7 @@
 
 #include "bake/pictures/Atlases.h"
 #include "bake/pictures/Placeholders.h"
+#include "bake/pictures/SkeletonWriter.h"
 
 namespace pimsy::bake {
 
@@ -14,8 +15,15 @@ std::vector<std::string> bakeAll(const Path& sources, PictureCache& cache, const
         missing.push_back(name.atlas + " " + name.name);
         frames[name] = placeholderFrame(name);
     }
-    writeAtlases(renderFrames(frames, cache), cache, output);
+    FigureSets sets = readFigures(library, sources);
+    for (const FigureGap& gap : figureGaps(sets, sources)) {
+        missing.push_back(gap.describe());
+        fillWithPlaceholder(gap, sets.at(gap.set));
+    }
 
+    writeAtlases(renderFrames(frames, cache), cache, output);
+    for (const auto& [name, set] : sets)
+        writeSkeletonSet(name, set, cache, output);
     cache.dropUnused();
     return missing;
 }

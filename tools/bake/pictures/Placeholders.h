@@ -2,6 +2,7 @@
 
 // Labelled stand-ins for the art that is not drawn yet. This file goes when the last picture has landed.
 
+#include "bake/pictures/FigureManifest.h"
 #include "bake/pictures/Frames.h"
 
 #include <fmt/core.h>
@@ -24,6 +25,32 @@ inline Frame placeholderFrame(const FrameName& frame) {
     if (name.starts_with("num"))
         return {placeholder(name.substr(name.size() - 1), {0, 0, 12, 16}), Rect{0, 0, 12, 16}};
     return {placeholder(name, {0, 0, 60, 30}), Rect{0, 0, 60, 30}};
+}
+
+inline void fillWithPlaceholder(const FigureGap& gap, FigureSet& set) {
+    using Kind = FigureGap::Kind;
+    if (gap.kind == Kind::Armature) {
+        const int picture = set.addPicture(gap.name, placeholder(gap.name, {-15, -50, 30, 50}));
+        const Point origin{0, gap.set == "char" ? -35.0 : 0.0};
+        set.data.armatures.push_back(
+            {gap.name, origin, {{.name = "placeholder", .fixed = {"", picture, picture}}}});
+        return;
+    }
+    ArmatureData& armature = *findNamed(set.data.armatures, gap.armature);
+    if (gap.kind == Kind::Bone) {
+        if (!armature.backOrder.empty())
+            armature.backOrder.push_back(int(armature.bones.size()));
+        armature.bones.push_back({gap.name});
+    } else if (gap.kind == Kind::Look) {
+        BoneData& bone = *findNamed(armature.bones, gap.bone);
+        LookData look = bone.looks.empty() ? bone.fixed : bone.looks.front();
+        look.name = gap.name;
+        bone.looks.push_back(look);
+    } else {
+        if (!findNamed(armature.animations, gap.name))
+            armature.animations.push_back({gap.name});
+        findNamed(armature.animations, gap.name)->loop = gap.kind == Kind::LoopingAnimation;
+    }
 }
 
 } // namespace pimsy::bake

@@ -1,4 +1,5 @@
 #include "bake/pictures/Bake.h"
+#include "bake/pictures/FigureSheet.h"
 #include "bake/pictures/Previews.h"
 
 #include <CLI/CLI.hpp>
@@ -18,6 +19,7 @@ struct Options {
     std::string reference;
     std::vector<std::string> choices;
     bool listMissing = false;
+    FigureChoice figures;
     SheetStyle style;
 };
 
@@ -75,6 +77,22 @@ void addSheet(CLI::App& app, Options& options) {
     });
 }
 
+void addFigures(CLI::App& app, Options& options) {
+    auto& command = *app.add_subcommand("figures", "Draw a contact sheet of rigged figures, a row for each");
+    FigureChoice& choice = options.figures;
+    command.add_option("figures", choice.figures, "Sets (char, animal) or armatures (pimsy, A1)")->required();
+    command.add_option("-a,--animations", choice.animations, "Each NAME or NAME:OUTFIT (angry:bx); else all");
+    command.add_option("-l,--looks", choice.outfits, "Outfits, each like i2,g,item1=snack");
+    command.add_option("--at", choice.moment, "The moment shown, from 0 to 1")->capture_default_str();
+    command.add_option("--strip", choice.strip, "Show each animation as a row of this many moments");
+    addSheetOptions(command, options);
+    command.callback([&] {
+        PictureCache cache(options.cache);
+        writeFile(options.output,
+                  encodePng(figureSheet(options.sources, cache, options.figures, options.style)));
+    });
+}
+
 void addPreview(CLI::App& app, Options& options) {
     auto& command =
         *app.add_subcommand("preview", "Draw any SVG, or one element of it, as the baker sees it");
@@ -97,6 +115,7 @@ int main(int argc, char** argv) {
     app.add_option("--cache", options.cache, "Where rendered pictures are kept")->capture_default_str();
     addBuild(app, options);
     addSheet(app, options);
+    addFigures(app, options);
     addPreview(app, options);
     try {
         app.parse(argc, argv);
