@@ -10,6 +10,8 @@ constexpr std::pair<std::string_view, std::string_view> FILES[] = {
     {"Nanum", "Nanum.ttf"},
     {"logo", "logo.png"},
     {"Bgmask", "Bgmask.png"},
+    {"TermsOfUse", "text/terms.txt"},
+    {"PrivacyPolicy", "text/privacy.txt"},
     {"AtlasTextureCommons", "commons.png"},
     {"AtlasXmlCommons", "commons.xml"},
     {"AtlasTextureGame1", "game1.png"},

@@ -1,0 +1,112 @@
+#include "game/ui/TermsPop.h"
+
+#include "engine/Engine.h"
+#include "engine/scene/MovieClip.h"
+#include "engine/scene/TextField.h"
+#include "game/assets/Assets.h"
+#include "game/ui/DragList.h"
+#include "game/util/Language.h"
+
+namespace pimsy {
+namespace {
+
+constexpr Point BOARD_AT{16, 38};
+constexpr Point HEADING_AT{230, 8};
+constexpr Point SUMMARY_AT{44, 72};
+constexpr Point OK_AT{320, 398};
+constexpr double TERMS_X = 44;
+constexpr double PRIVACY_X = 408;
+constexpr double READER_Y = 120;
+constexpr double TICK_BOX_Y = 356;
+
+// The frames of the tick boxes and of OK.
+constexpr int ON = 0;
+constexpr int OFF = 1;
+
+constexpr Localized SUMMARY{
+    "동물원 기록과 기기 ID는 게임 서버에 저장돼요. 다른 서버를 고르지 않으면 서버는 이 컴퓨터 안에 있어요.\n"
+    "닉네임, 사진, 동물원은 랭킹에 공개되고, 전화번호를 넣어 두면 친구 찾기에 쓰여요.",
+    "Your zoo and a device ID are kept by the game server, which runs on this computer unless you pick "
+    "another.\n"
+    "Rankings show your nickname, picture and zoo. Phone numbers that you supply are sent to find friends."};
+constexpr Localized AGREE_TERMS{"이용약관에 동의합니다", "I agree to the Terms of Use"};
+constexpr Localized AGREE_PRIVACY{"개인정보 처리방침에 동의합니다", "I agree to the Privacy Policy"};
+
+/// A long text behind a window, scrolled by finger or wheel, with a thumb that shows the place.
+class Reader : public Sprite {
+public:
+    explicit Reader(std::string_view text) {
+        const TextStyle style{
+            .size = 12, .horizontal = Align::Start, .vertical = Align::Start, .lineSpacing = 1.3};
+        const auto& field = _list.content.addAt<TextField>({MARGIN, MARGIN}, WIDTH - 3 * MARGIN, HEIGHT,
+                                                           style, std::string(text));
+        _range = std::max(field.textBounds().bottom() + 2 * MARGIN - HEIGHT, 1.0);
+        _list.setLimit(-_range);
+        _thumb.touchable = false;
+
+        _listening += _list.arm();
+        _listening += engine().wheelTurned.connect([this](Point pointer, double steps) {
+            if (_list.boundsOnStage().contains(pointer))
+                _list.scrollBy(steps * WHEEL_STEP);
+        });
+        _listening += engine().enterFrame.connect(
+            [this] { _thumb.y = -_list.offset() / _range * (HEIGHT - _thumb.height()); });
+    }
+
+private:
+    static constexpr double WIDTH = 348;
+    static constexpr double HEIGHT = 228;
+    static constexpr double MARGIN = 10;
+    static constexpr double WHEEL_STEP = 48;
+
+    DragList& _list = add<DragList>(DragList::Direction::Vertical, WIDTH, HEIGHT, true);
+    Image& _thumb = addAt<Image>({WIDTH - 14, 0}, Assets::getCommons().frame("termsThumb0000"));
+    double _range = 1;
+    Handles _listening;
+};
+
+} // namespace
+
+TermsPop::TermsPop() {
+    const TextureAtlas& commons = Assets::getCommons();
+    add<Image>(commons.frame("panImage0000"));
+    addAt<Image>(BOARD_AT, commons.frame("termsPan0000"));
+    addAt<MovieClip>(HEADING_AT, commons.clip("termsTitle")).setFrame(languageFrame());
+    addAt<TextField>(SUMMARY_AT, 712, 42, TextStyle{.size = 13, .bold = true, .lineSpacing = 1.3},
+                     SUMMARY.text());
+
+    _boxes = {&addDocument(TERMS_X, "TermsOfUse", AGREE_TERMS),
+              &addDocument(PRIVACY_X, "PrivacyPolicy", AGREE_PRIVACY)};
+    _ok = &addAt<MovieClip>(OK_AT, commons.clip("termsOk"));
+    onClick(*_ok, [this] {
+        if (agreed())
+            accepted.emit();
+    });
+}
+
+MovieClip& TermsPop::addDocument(double left, std::string_view asset, const Localized& agreement) {
+    addAt<Reader>({left, READER_Y}, Assets::create(asset));
+
+    Sprite& row = addAt<Sprite>({left, TICK_BOX_Y});
+    MovieClip& box = row.add<MovieClip>(Assets::getCommons().clip("termsChk"));
+    const TextStyle style{.size = 15, .bold = true, .horizontal = Align::Start};
+    row.addAt<TextField>({box.width() + 4, 0}, 260, box.height(), style, agreement.text()).touchable = true;
+    onClick(row, [this, &box] {
+        box.setFrame(box.frame() == ON ? OFF : ON);
+        _ok->setFrame(agreed() ? ON : OFF);
+    });
+    return box;
+}
+
+void TermsPop::onClick(DisplayObject& control, std::function<void()> action) {
+    _listening += control.touched.connect([&control, action = std::move(action)](const Touch& touch) {
+        if (touch.phase == TouchPhase::Ended && control.boundsOnStage().contains(touch.position))
+            action();
+    });
+}
+
+bool TermsPop::agreed() const {
+    return std::ranges::all_of(_boxes, [](const MovieClip* box) { return box->frame() == ON; });
+}
+
+} // namespace pimsy
