@@ -40,6 +40,10 @@ std::optional<double> numberAt(const Json& object, std::string_view key) {
     return value.is_string() ? parseNumber(value.get_ref<const std::string&>()) : std::nullopt;
 }
 
+int intAt(const Json& object, std::string_view key) {
+    return toInt(numberAt(object, key).value_or(0));
+}
+
 std::optional<std::string> textAt(const Json& object, std::string_view key) {
     const Json& value = member(object, key);
     if (value.is_string())

@@ -24,6 +24,9 @@ using Json = nlohmann::json;
 /// A member that is a number, or a text that holds one.
 [[nodiscard]] std::optional<double> numberAt(const Json& object, std::string_view key);
 
+/// That number as by `toInt`, or 0 when there is none.
+[[nodiscard]] int intAt(const Json& object, std::string_view key);
+
 /// A member that is a text, or a number as its decimal text.
 [[nodiscard]] std::optional<std::string> textAt(const Json& object, std::string_view key);
 
