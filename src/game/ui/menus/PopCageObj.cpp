@@ -1,0 +1,32 @@
+#include "game/ui/menus/PopCageObj.h"
+
+#include "game/manager/holdings/AnimalMgr.h"
+
+namespace pimsy {
+
+PopCageObj::PopCageObj(Layout layout)
+    : _slot(addPicture(*this, {}, Assets::getAtlas(), "slot")),
+      _thumb(addPicture(*this, {-50, -56}, Assets::getAtlas(), "thumbAnimal")),
+      _grade(addPicture(*this, {-44, -44}, Assets::getAtlas(), "iconFoot")),
+      _name(addLabel(*this, {0, 35}, 104, 12)), _level(addLabel(*this, {0, 50}, 104, 12)),
+      _inUse(addPicture(*this, {}, Assets::getAtlas(), "empty")) {
+    visible = false;
+    if (layout == Layout::Reward) {
+        _level.visible = false;
+        _name.y += 7;
+        _thumb.y += 2;
+        _grade.y += 2;
+    }
+}
+
+void PopCageObj::init(int code, bool inUse) {
+    const MyAnimalData& animal = AnimalMgr::getInstance().getItem(code);
+    _thumb.setFrame(code);
+    _grade.setFrame(animal.getGrade() - 1);
+    _name.setText(nameText(animal));
+    _level.setText(levelText(animal));
+    _inUse.visible = inUse;
+    visible = true;
+}
+
+} // namespace pimsy

@@ -1,0 +1,128 @@
+#include "game/ui/menus/PopResult.h"
+
+#include "engine/Engine.h"
+#include "game/assets/Buttons.h"
+#include "game/manager/SoundMgr.h"
+#include "game/net/ConnectMgr.h"
+
+namespace pimsy {
+namespace {
+
+constexpr double ABOVE_STAGE = -240;
+constexpr int RESULT_TITLE = 4;
+constexpr double FIRST_LINE = -82;
+constexpr double LINE_PITCH = 30;
+constexpr double WAITING_ALPHA = 0.45; ///< Of an OK that does not answer yet.
+
+constexpr double COUNT_UP_AT = 1.3;
+constexpr double LEVEL_UP_AT = 2;
+constexpr Point BANNER_STRETCH{1.2, 0.8};
+
+Sprite& addBoard(Sprite& panel) {
+    const TextureAtlas& commons = Assets::getCommons();
+    centred(addPicture(panel, {}, commons, "panImage"));
+    addPicture(panel, {}, commons, "resultImage");
+    addPicture(panel, {}, commons, "RetMis");
+    addCaption(panel, {}, commons, "resultTxt");
+    centred(addPicture(panel, {0, -204}, commons, "titles", RESULT_TITLE));
+    return panel;
+}
+
+} // namespace
+
+PopResult::Account::Account(int digits)
+    : bonus(addNumber(*this, {92, 14}, 3, "numILv")), total(addNumber(*this, {116, 64}, digits, "numTxtR")) {
+    addCaption(*this, {-116, FIRST_LINE}, Assets::getCommons(), "zooTxt");
+    for (int zoo = 0; zoo < ZOO_NUM; ++zoo)
+        lines[zoo] = &addNumber(*this, {116, FIRST_LINE + LINE_PITCH * zoo}, digits, "numTxt");
+}
+
+void PopResult::Account::show(const std::array<int, ZOO_NUM>& amounts, int bonusAmount, int totalAmount) {
+    for (int zoo = 0; zoo < ZOO_NUM; ++zoo)
+        lines[zoo]->setNum(amounts[zoo]);
+    bonus.setNum(bonusAmount);
+    total.setNum(totalAmount);
+}
+
+PopResult::PopResult(GameScreen& screen)
+    : Popup(STAGE.centre()), _screen(screen), _gold(addBoard(_panel).addAt<Account>({-146, 0}, 6)),
+      _exp(_panel.addAt<Account>({146, 0}, 3)),
+      _best(addPicture(_panel, {-306, 66}, Assets::getCommons(), "best")),
+      _ok(centred(addButton(_panel, {0, 146}, Assets::getCommons(), "okBtn_r"))),
+      _levelUp(addPicture(_panel, {0, -10}, Assets::getCommons(), "levelup")) {}
+
+void PopResult::init() {
+    show();
+    _panel.y = ABOVE_STAGE;
+    _motion = Tween(1, Ease::BounceOut).to(_panel.y, STAGE.centre().y).start();
+
+    const Settlement day = settleAndSave();
+    _gold.show(day.gold, 0, day.takings);
+    _exp.show(day.exp, day.facilityBonus, day.totalExp);
+    _best.visible = day.bestDay;
+    _levelUp.visible = false;
+    _ok.alpha = WAITING_ALPHA;
+    if (day.levelUp)
+        _whileShown += delayedCall(LEVEL_UP_AT, [this] { celebrateLevel(); });
+    else
+        armOk();
+    _whileShown += delayedCall(COUNT_UP_AT, [this, day] { countUpBonus(day); });
+    playSound(Effect::Reveal);
+    // TODO: show the house-ad banner.
+}
+
+void PopResult::destroy() {
+    dismiss();
+    // TODO: hide the house-ad banner.
+}
+
+Settlement PopResult::settleAndSave() {
+    const Settlement day = settleDay(_screen.economy(), _screen.currentZoo());
+    ConnectMgr::getInstance().startConn(Request::Save, day.totalGold);
+    return day;
+}
+
+void PopResult::countUpBonus(const Settlement& day) {
+    _whileShown += Tween(0.5)
+                       .between(0, day.bonusPercent, _gold.bonus.counter())
+                       .between(day.takings, day.totalGold, _gold.total.counter())
+                       .start();
+    playSound(Effect::LevelBonus);
+}
+
+void PopResult::celebrateLevel() {
+    _levelUp.visible = true;
+    _levelUp.x = 400;
+    _levelUp.scaleX = BANNER_STRETCH.x;
+    _levelUp.scaleY = BANNER_STRETCH.y;
+    _whileShown += Tween(0.5, Ease::BackOut).to(_levelUp.x, 0).scale(_levelUp, 1).start();
+    playSound(C_LEVELUP0);
+    _whileShown += delayedCall(0.8, [] { playSound(C_LEVELUP1); });
+    _whileShown += delayedCall(2, [this] {
+        _whileShown += Tween(0.5, Ease::BackIn)
+                           .to(_levelUp.x, -800)
+                           .to(_levelUp.scaleX, BANNER_STRETCH.x)
+                           .to(_levelUp.scaleY, BANNER_STRETCH.y)
+                           .start();
+    });
+    _whileShown += delayedCall(3, [this] { armOk(); });
+}
+
+void PopResult::armOk() {
+    _ok.alpha = 1;
+    arm(_ok, [this] { leave(); });
+}
+
+void PopResult::leave() {
+    _armed.clear();
+    _screen.updateGame();
+    // Not `close`: the veil has to stay for the moment between the board's exit and the shop phase.
+    _motion = Tween(0.7, Ease::BackIn).to(_panel.y, ABOVE_STAGE).start();
+    _whileShown += delayedCall(1, [this] {
+        _screen.startShop();
+        destroy();
+    });
+    // TODO: give the full-screen ad its chance.
+}
+
+} // namespace pimsy
