@@ -58,6 +58,9 @@ public:
     Signal<> animate;     ///< Frame clips advance.
     Signal<> enterFrame;
 
+    /// A large texture will be wanted sooner or later; the platform may load it ahead, on any thread.
+    Signal<const TextureRef&> textureExpected;
+
     // Emitted by the platform.
     Signal<> backKey;
     Signal<bool /*focused*/> focusChanged;

@@ -29,14 +29,16 @@ TextureRef Texture::fromEmbeddedPng(std::string_view png) {
     constexpr std::size_t HEIGHT_AT = 20;
     if (!png.starts_with("\x89PNG") || png.size() < HEIGHT_AT + 4)
         throw std::runtime_error("an embedded texture is not a PNG");
-    const auto decode = [png] {
-        auto bitmap = platform().pictures.decode(png);
+    const auto decode = [png, &codec = platform().pictures] {
+        auto bitmap = codec.decode(png);
         if (!bitmap)
             throw std::runtime_error("an embedded texture does not decode");
         return std::move(*bitmap);
     };
-    return std::make_shared<Texture>(bigEndian(png.substr(WIDTH_AT, 4)), bigEndian(png.substr(HEIGHT_AT, 4)),
-                                     true, decode);
+    TextureRef texture = std::make_shared<Texture>(bigEndian(png.substr(WIDTH_AT, 4)),
+                                                   bigEndian(png.substr(HEIGHT_AT, 4)), true, decode);
+    engine().textureExpected.emit(texture);
+    return texture;
 }
 
 } // namespace pimsy

@@ -1,0 +1,80 @@
+#include "desktop/graphics/TextureStore.h"
+
+#include <SDL_video.h>
+
+#include <algorithm>
+
+namespace pimsy {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The atlases keep their pictures apart only this far down.
+constexpr int MIP_LEVELS = 3;
+
+/// A few milliseconds of copying.
+constexpr std::size_t TEXELS_A_FRAME = 3 << 20;
+
+/// Plain ES 2 has mipmaps only for sides that are powers of two, and only down to a single texel.
+bool supportsShortMipChains() {
+    const std::string_view version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    return !version.starts_with("OpenGL ES 2") || (SDL_GL_ExtensionSupported("GL_OES_texture_npot") &&
+                                                   SDL_GL_ExtensionSupported("GL_APPLE_texture_max_level"));
+}
+
+} // namespace
+
+TextureStore::TextureStore() : _mipLevels(supportsShortMipChains() ? MIP_LEVELS : 1) {
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_longestSide);
+}
+
+GLuint TextureStore::nameOf(const Texture& texture) {
+    const TextureRef shared = texture.shared_from_this();
+    if (const auto found = _loaded.find(shared); found != _loaded.end())
+        return found->second.name();
+
+    Loading loading{shared};
+    if (const auto begun = std::ranges::find(_coming, shared, &Loading::texture); begun != _coming.end()) {
+        loading = std::move(*begun);
+        _coming.erase(begun);
+    }
+    return complete(loading);
+}
+
+// One texture at a time, so that only one is ever in memory twice.
+void TextureStore::upkeep() {
+    std::erase_if(_loaded, [](const auto& entry) { return entry.first.expired(); });
+    if (_coming.empty())
+        return;
+
+    Loading& next = _coming.front();
+    if (next.upload)
+        next.upload->advance(TEXELS_A_FRAME);
+    else if (!next.decoding.valid())
+        startDecoding(next, std::launch::async);
+    else if (next.decoding.wait_for(0s) == std::future_status::ready)
+        next.upload.emplace(next.decoding.get());
+
+    if (next.upload && next.upload->done()) {
+        complete(next);
+        _coming.pop_front();
+    }
+}
+
+void TextureStore::startDecoding(Loading& loading, std::launch policy) const {
+    const int levels = loading.texture->mipmaps() ? _mipLevels : 1;
+    loading.decoding = std::async(policy, [texture = loading.texture, levels, longest = _longestSide] {
+        return makeMipChain(texture->pixels(), levels, longest);
+    });
+}
+
+GLuint TextureStore::complete(Loading& loading) {
+    if (!loading.upload) {
+        if (!loading.decoding.valid())
+            startDecoding(loading, std::launch::deferred);
+        loading.upload.emplace(loading.decoding.get());
+    }
+    return _loaded.emplace(loading.texture, loading.upload->finish()).first->second.name();
+}
+
+} // namespace pimsy

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "desktop/graphics/TextureUpload.h"
+#include "engine/render/Texture.h"
+
+#include <future>
+#include <list>
+#include <map>
+#include <optional>
+
+namespace pimsy {
+
+/// The GL copies of the engine's textures. No decoded pixels are kept beside them.
+class TextureStore {
+public:
+    TextureStore();
+
+    /// Loads the texture on the spot when it is not there yet.
+    [[nodiscard]] GLuint nameOf(const Texture& texture);
+
+    /// Has the texture decoded on another thread and uploaded by the coming calls of `upkeep`.
+    void loadAhead(TextureRef texture) { _coming.push_back({std::move(texture)}); }
+
+    /// Once a frame: frees the copies of textures that are gone, and uploads a slice of the next to come.
+    void upkeep();
+
+private:
+    struct Loading {
+        TextureRef texture;
+        std::future<MipChain> decoding;
+        std::optional<TextureUpload> upload;
+    };
+
+    void startDecoding(Loading& loading, std::launch policy) const;
+    GLuint complete(Loading& loading);
+
+    int _mipLevels;
+    GLint _longestSide = 0;
+    std::map<std::weak_ptr<const Texture>, GlTexture, std::owner_less<>> _loaded;
+    std::list<Loading> _coming;
+};
+
+} // namespace pimsy
