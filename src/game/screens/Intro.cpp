@@ -21,9 +21,9 @@ namespace pimsy {
 namespace {
 
 constexpr Point BOARD_AT{590, 206};
-constexpr Point PLAY_AT{608, 230};
-constexpr Point HOWTO_AT{608, 308};
-constexpr Point RANK_AT{608, 364};
+constexpr Point PLAY_AT{612, 228};
+constexpr Point HOWTO_AT{612, 305};
+constexpr Point RANK_AT{612, 360};
 constexpr Point MORE_GAMES_AT{0, 336};
 constexpr Point OPTION_AT{0, 406};
 constexpr Point VERSION_AT{638, 451};

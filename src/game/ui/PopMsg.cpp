@@ -18,6 +18,8 @@ using enum PopupId;
 
 constexpr double OPENING_TIME = 0.2;
 constexpr int RUBIES_PER_ZOO = 50;
+constexpr Point TEXT_AT{-145, -110};
+constexpr double TEXT_DROP = 18; ///< Under thumbnails, so that the longest text clears their feet.
 constexpr TextStyle TEXT_STYLE{.size = 14, .bold = true};
 
 MyAnimalData& animal(int code) {
@@ -58,7 +60,7 @@ PopMsg::PopMsg(SceneRoot& game, GameScreen& screen, AppShell& main)
       _ok(addButton(_panel, {-160, 90}, Assets::getCommons(), "okBtn")),
       _loneOk(addButton(_panel, {-80, 90}, Assets::getCommons(), "okBtn_r")),
       _cancel(addButton(_panel, {5, 90}, Assets::getCommons(), "cancelBtn")),
-      _text(_panel.addAt<TextField>({-145, -110}, 290, 150, TEXT_STYLE)), _thumbnails(_panel.add<Sprite>()) {
+      _text(_panel.addAt<TextField>(TEXT_AT, 290, 150, TEXT_STYLE)), _thumbnails(_panel.add<Sprite>()) {
     Image& board = _panel.add<Image>(Assets::getCommons().frame("chargeImage0000"));
     board.centrePivot();
     _panel.setChildIndex(board, 0);
@@ -99,6 +101,7 @@ void PopMsg::display(Entry entry) {
     _text.visible = false;
     _whileShown += delayedCall(OPENING_TIME, [this] { _text.visible = true; });
     showThumbnails();
+    _text.y = TEXT_AT.y + (_thumbnails.children().empty() ? 0 : TEXT_DROP);
 
     _ok.visible = _cancel.visible = message.kind == Message::Kind::Question;
     _loneOk.visible = !_ok.visible;

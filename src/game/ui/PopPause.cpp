@@ -15,7 +15,7 @@ namespace {
 // Everything stays above the ad strip.
 constexpr Point KEEPER_AT{44, 100};
 constexpr Point BOARD_AT{274, 80};
-constexpr Point TIPS_AT{310, 134};
+constexpr Point TIPS_AT{310, 146};
 constexpr Point BACK_AT{668, 140};
 constexpr Point HOME_AT{668, 264};
 constexpr Rect CAPTION{-24, 64, 112, 24}; ///< From its button.
