@@ -1,7 +1,8 @@
-#include "ConnectTest.h"
+#include "game/net/ClientListeners.h"
 
 #include "game/manager/holdings/EvtMgr.h"
 #include "game/manager/holdings/FriendMgr.h"
+#include "support/GameTest.h"
 
 namespace pimsy {
 namespace {

@@ -8,7 +8,6 @@
 #include "game/net/ConnectMgr.h"
 #include "game/util/AppInfo.h"
 #include "game/util/PrivateFile.h"
-#include "support/GameTest.h"
 
 #include <nlohmann/json.hpp>
 
