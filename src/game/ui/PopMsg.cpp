@@ -17,7 +17,6 @@ namespace {
 using enum PopupId;
 
 constexpr double OPENING_TIME = 0.2;
-constexpr int RUBIES_PER_ZOO = 50;
 constexpr Point TEXT_AT{-145, -110};
 constexpr double TEXT_DROP = 18; ///< Under thumbnails, so that the longest text clears their feet.
 constexpr TextStyle TEXT_STYLE{.size = 14, .bold = true};

@@ -9,13 +9,13 @@ namespace pimsy {
 namespace {
 
 constexpr double TRAY_TOP = 330;
-constexpr Rect STRIP{14, 14, 620, 132};
+constexpr Rect STRIP{19, 16, 620, 132};
 constexpr double FIRST_CELL = 66;
 constexpr double CELL_PITCH = 136;
 constexpr double STRIP_REACH = 625; ///< Where the strip's end stops.
 
 PopCageDetail& addView(Sprite& panel, double x, const GameScreen& screen) {
-    auto& view = panel.addAt<PopCageDetail>({x, -10}, screen.factory2());
+    auto& view = panel.addAt<PopCageDetail>({x, -18}, screen.factory2());
     view.setScale(1.25);
     return view;
 }
@@ -23,14 +23,14 @@ PopCageDetail& addView(Sprite& panel, double x, const GameScreen& screen) {
 } // namespace
 
 PopCage::PopCage(GameScreen& screen)
-    : Popup({400, 172}), _screen(screen), _before(addView(_panel, -132, screen)),
-      _after(addView(_panel, 132, screen)),
-      _ok(centred(addButton(_panel, {-86, 100}, Assets::getAtlas(), "okBtn"))),
-      _cancel(centred(addButton(_panel, {86, 100}, Assets::getAtlas(), "cancelBtn"))), _tray(add<Sprite>()),
+    : Popup({400, 172}), _screen(screen), _before(addView(_panel, -134, screen)),
+      _after(addView(_panel, 134, screen)),
+      _ok(centred(addButton(_panel, {-86, 94}, Assets::getAtlas(), "okBtn"))),
+      _cancel(centred(addButton(_panel, {86, 94}, Assets::getAtlas(), "cancelBtn"))), _tray(add<Sprite>()),
       _strip(_tray.addAt<DragList>({STRIP.x, STRIP.y}, DragList::Direction::Horizontal, STRIP.width,
                                    STRIP.height, true)),
-      _empty(addButton(_tray, {718, 48}, Assets::getAtlas(), "emptyBtn")),
-      _sellBaby(addButton(_tray, {718, 110}, Assets::getAtlas(), "sellbabyBtn")) {
+      _empty(addButton(_tray, {714, 46}, Assets::getAtlas(), "emptyBtn")),
+      _sellBaby(addButton(_tray, {714, 110}, Assets::getAtlas(), "sellbabyBtn")) {
     _panel.setChildIndex(addPicture(_panel, {}, Assets::getAtlas(), "cageImage"), 0);
     addCaption(_panel, {}, Assets::getAtlas(), "cageTxt");
     _tray.setChildIndex(addPicture(_tray, {}, Assets::getAtlas(), "cageTray"), 0);

@@ -9,7 +9,7 @@ PopCageObj::PopCageObj(Layout layout)
       _thumb(addPicture(*this, {-50, -56}, Assets::getAtlas(), "thumbAnimal")),
       _grade(addPicture(*this, {-44, -44}, Assets::getAtlas(), "iconFoot")),
       _name(addLabel(*this, {0, 35}, 104, 12)), _level(addLabel(*this, {0, 50}, 104, 12)),
-      _inUse(addPicture(*this, {}, Assets::getAtlas(), "empty")) {
+      _inUse(addPicture(*this, {0, -16}, Assets::getAtlas(), "empty")) {
     visible = false;
     if (layout == Layout::Reward) {
         _level.visible = false;
@@ -25,6 +25,7 @@ void PopCageObj::init(int code, bool inUse) {
     _grade.setFrame(animal.getGrade() - 1);
     _name.setText(nameText(animal));
     _level.setText(levelText(animal));
+    _thumb.alpha = inUse ? 0.45 : 1;
     _inUse.visible = inUse;
     visible = true;
 }

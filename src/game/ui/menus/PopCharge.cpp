@@ -18,10 +18,10 @@ struct Exchange {
 constexpr auto RUBY_TO_GOLD = std::to_array<Exchange>(
     {{10, 10000}, {30, 31500}, {50, 55000}, {100, 115000}, {300, 360000}, {500, 650000}});
 constexpr int PRESELECTED = 2;
-constexpr double FIRST_ROW = -116;
+constexpr double FIRST_ROW = -120;
 constexpr double ROW_PITCH = 37;
 
-constexpr auto BANNERS = std::to_array<Point>({{-80, -78}, {80, -78}, {-80, 30}, {80, 30}});
+constexpr auto BANNERS = std::to_array<Point>({{-84, -84}, {84, -84}, {-84, 26}, {84, 26}});
 
 enum IconFrame { GOLD_ICON = 2, RUBY_ICON = 3 };
 
@@ -31,11 +31,11 @@ MovieClip& addRow(Sprite& page, double y, Exchange exchange) {
     MovieClip& box = addPicture(page, {0, y}, commons, "chargeBox");
     auto& row = page.addAt<Sprite>({0, y});
     row.touchable = false;
-    addPicture(row, {-96, 0}, commons, "chargeIcon", RUBY_ICON);
-    addNumber(row, {-36, 0}, 6, "numTxt").setNum(exchange.rubies);
-    addPicture(row, {-8, 0}, commons, "chargeArrow");
-    addPicture(row, {30, 0}, commons, "chargeIcon", GOLD_ICON);
-    addNumber(row, {140, 0}, 6, "numTxt").setNum(exchange.gold);
+    addPicture(row, {-104, 0}, commons, "chargeIcon", RUBY_ICON);
+    addNumber(row, {-48, 0}, 6, "numTxt").setNum(exchange.rubies);
+    addPicture(row, {-10, 0}, commons, "chargeArrow");
+    addPicture(row, {34, 0}, commons, "chargeIcon", GOLD_ICON);
+    addNumber(row, {128, 0}, 6, "numTxt").setNum(exchange.gold);
     return box;
 }
 
@@ -44,13 +44,13 @@ MovieClip& addRow(Sprite& page, double y, Exchange exchange) {
 PopCharge::PopCharge(GameScreen& screen)
     : Popup(STAGE.centre()), _screen(screen), _goldPage(_panel.add<Sprite>()),
       _freePage(_panel.add<Sprite>()),
-      _goldTab(addPicture(_panel, {-80, -166}, Assets::getCommons(), "chargeGold")),
-      _freeTab(addPicture(_panel, {80, -166}, Assets::getCommons(), "chargeFree")),
+      _goldTab(addPicture(_panel, {-74, -176}, Assets::getCommons(), "chargeGold")),
+      _freeTab(addPicture(_panel, {74, -176}, Assets::getCommons(), "chargeFree")),
       _ok(addButton(_panel, {-160, 90}, Assets::getCommons(), "okBtn")),
       _cancel(addButton(_panel, {5, 90}, Assets::getCommons(), "cancelBtn")) {
     const TextureAtlas& commons = Assets::getCommons();
     _panel.setChildIndex(centred(addPicture(_panel, {}, commons, "chargeImage")), 0);
-    addCaption(_panel, {0, -166}, commons, "chargeTxt");
+    addCaption(_panel, {0, -176}, commons, "chargeTxt");
     for (int offer = 0; offer < std::ssize(RUBY_TO_GOLD); ++offer)
         _boxes.push_back(&addRow(_goldPage, FIRST_ROW + ROW_PITCH * offer, RUBY_TO_GOLD[offer]));
     for (int banner = 0; banner < std::ssize(BANNERS); ++banner)

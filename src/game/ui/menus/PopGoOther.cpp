@@ -10,7 +10,6 @@ namespace pimsy {
 namespace {
 
 constexpr Localized ZOO_NAME{"동물원 ", "Zoo "};
-constexpr int RUBIES_PER_ZOO = 50;
 constexpr double ENTRY_PITCH = 156;
 
 /// The Korean frames of "extendBtn"; the English one follows each.
@@ -20,7 +19,7 @@ enum ButtonFrame { LOCKED = 0, OPEN = 2 };
 
 PopGoOther::Entry::Entry(int zoo)
     : button(addPicture(*this, {0, 22}, Assets::getCommons(), "extendBtn")),
-      price(addLabel(*this, {10, 40}, 34, 12, std::to_string(zoo * RUBIES_PER_ZOO))) {
+      price(addLabel(*this, {10, 36}, 34, 12, std::to_string(zoo * RUBIES_PER_ZOO))) {
     addLabel(*this, {0, -66}, 130, 18, ZOO_NAME.text() + std::to_string(zoo + 1));
 }
 

@@ -20,7 +20,7 @@ constexpr auto LEGEND = std::to_array<Localized>({
     {"충전 속도 증가", "↑ the speed of replenishing"},
 });
 
-constexpr Rect FIRST_LINE{-78, -148, 190, 18};
+constexpr Rect FIRST_LINE{-75, -148, 180, 18};
 constexpr double LINE_PITCH = 31;
 constexpr TextStyle LINE_STYLE{.size = 12, .bold = true, .horizontal = Align::Start, .shrinkToFit = true};
 

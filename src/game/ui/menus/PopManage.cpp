@@ -31,9 +31,9 @@ std::vector<Species> ownedSpecies() {
 PopManage::PopManage(GameScreen& screen)
     : Popup({}), _screen(screen),
       _list(_panel.addAt<DragList>({LIST.x, LIST.y}, DragList::Direction::Vertical, LIST.width, LIST.height)),
-      _count(addLabel(_panel, {388, 126}, 110, 24)),
-      _buy(addButton(_panel, {388, 352}, Assets::getAtlas(), "buyBtn")),
-      _add(addButton(_panel, {388, 416}, Assets::getAtlas(), "addBtn")) {
+      _count(addLabel(_panel, {386, 126}, 110, 24)),
+      _buy(addButton(_panel, {386, 352}, Assets::getAtlas(), "buyBtn")),
+      _add(addButton(_panel, {386, 416}, Assets::getAtlas(), "addBtn")) {
     _panel.setChildIndex(addPicture(_panel, {}, Assets::getAtlas(), "manageImage"), 0);
     addCaption(_panel, {}, Assets::getAtlas(), "manageTxt");
     for (int place = 0; place < SPECIES_NUM; ++place)

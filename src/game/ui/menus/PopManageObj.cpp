@@ -13,8 +13,8 @@ enum Background { IN_USE, VACANT };
 } // namespace
 
 PopManageObj::Side::Side()
-    : thumb(addAt<Image>({-50, 22})), grade(addPicture(*this, {-32, 111}, Assets::getAtlas(), "iconFoot")),
-      level(addLabel(*this, {12, 111}, 62, 12)),
+    : thumb(addAt<Image>({-50, 22})), grade(addPicture(*this, {-32, 112}, Assets::getAtlas(), "iconFoot")),
+      level(addLabel(*this, {12, 112}, 62, 12)),
       prompt(addPicture(*this, {0, 80}, Assets::getAtlas(), "txtClick")) {}
 
 void PopManageObj::Side::init(const MyAnimalData& animal) {
@@ -27,8 +27,8 @@ void PopManageObj::Side::init(const MyAnimalData& animal) {
 
 PopManageObj::PopManageObj()
     : _background(addPicture(*this, {}, Assets::getAtlas(), "manageRow")),
-      _details(add<Sprite>()), _sides{&_details.addAt<Side>({80, 0}), &_details.addAt<Side>({190, 0})},
-      _name(addLabel(_details, {135, 15}, 100, 12)),
+      _details(add<Sprite>()), _sides{&_details.addAt<Side>({76, 0}), &_details.addAt<Side>({184, 0})},
+      _name(addLabel(_details, {130, 16}, 84, 12)),
       _releaseMark(addPicture(_details, {RELEASE_CORNER.x, 0}, Assets::getAtlas(), "forest")) {}
 
 void PopManageObj::init(Species species, bool releasable) {

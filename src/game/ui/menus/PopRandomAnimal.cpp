@@ -108,7 +108,7 @@ void PopRandomAnimal::draw(const Offer& offer, int funds) {
 void PopRandomAnimal::reveal() {
     const ConnectMgr& server = ConnectMgr::getInstance();
     const MyAnimalData* animal = server.getRandAnimal();
-    if (!animal)
+    if (!animal) // The draw was abandoned for another request, whose answer has set the flag.
         return choose();
 
     enter(Phase::Revealed, congratulation(*animal));

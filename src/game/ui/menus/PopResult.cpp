@@ -9,29 +9,26 @@ namespace pimsy {
 namespace {
 
 constexpr double ABOVE_STAGE = -240;
-constexpr int RESULT_TITLE = 4;
-constexpr double FIRST_LINE = -82;
-constexpr double LINE_PITCH = 30;
+constexpr double FIRST_LINE = -88;
+constexpr double LINE_PITCH = 28;
 constexpr double WAITING_ALPHA = 0.45; ///< Of an OK that does not answer yet.
 
 constexpr double COUNT_UP_AT = 1.3;
 constexpr double LEVEL_UP_AT = 2;
 constexpr Point BANNER_STRETCH{1.2, 0.8};
 
-Sprite& addBoard(Sprite& panel) {
-    const TextureAtlas& commons = Assets::getCommons();
-    centred(addPicture(panel, {}, commons, "panImage"));
-    addPicture(panel, {}, commons, "resultImage");
-    addPicture(panel, {}, commons, "RetMis");
-    addCaption(panel, {}, commons, "resultTxt");
-    centred(addPicture(panel, {0, -204}, commons, "titles", RESULT_TITLE));
-    return panel;
+Sprite& addBoard(Sprite& page) {
+    auto& board = page.addAt<Sprite>(STAGE.centre());
+    addPicture(board, {}, Assets::getCommons(), "resultImage");
+    addPicture(board, {}, Assets::getCommons(), "RetMis");
+    addCaption(board, {}, Assets::getCommons(), "resultTxt");
+    return board;
 }
 
 } // namespace
 
 PopResult::Account::Account(int digits)
-    : bonus(addNumber(*this, {92, 14}, 3, "numILv")), total(addNumber(*this, {116, 64}, digits, "numTxtR")) {
+    : bonus(addNumber(*this, {105, 6}, 3, "numILv")), total(addNumber(*this, {116, 59}, digits, "numTxtR")) {
     addCaption(*this, {-116, FIRST_LINE}, Assets::getCommons(), "zooTxt");
     for (int zoo = 0; zoo < ZOO_NUM; ++zoo)
         lines[zoo] = &addNumber(*this, {116, FIRST_LINE + LINE_PITCH * zoo}, digits, "numTxt");
@@ -45,11 +42,11 @@ void PopResult::Account::show(const std::array<int, ZOO_NUM>& amounts, int bonus
 }
 
 PopResult::PopResult(GameScreen& screen)
-    : Popup(STAGE.centre()), _screen(screen), _gold(addBoard(_panel).addAt<Account>({-146, 0}, 6)),
-      _exp(_panel.addAt<Account>({146, 0}, 3)),
-      _best(addPicture(_panel, {-306, 66}, Assets::getCommons(), "best")),
-      _ok(centred(addButton(_panel, {0, 146}, Assets::getCommons(), "okBtn_r"))),
-      _levelUp(addPicture(_panel, {0, -10}, Assets::getCommons(), "levelup")) {}
+    : Page(Heading::Result), _screen(screen), _board(addBoard(_panel)),
+      _gold(_board.addAt<Account>({-146, 0}, 6)), _exp(_board.addAt<Account>({146, 0}, 3)),
+      _best(addPicture(_board, {-314, 50}, Assets::getCommons(), "best")),
+      _ok(centred(addButton(_board, {0, 146}, Assets::getCommons(), "okBtn_r"))),
+      _levelUp(addPicture(_board, {0, -10}, Assets::getCommons(), "levelup")) {}
 
 void PopResult::init() {
     show();

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "game/ui/GameScreen.h"
-#include "game/ui/Popup.h"
+#include "game/ui/Page.h"
 #include "game/ui/menus/MenuParts.h"
 #include "game/ui/menus/Settlement.h"
 
 namespace pimsy {
 
 /// The board that ends a day. Its OK leads to the shop phase.
-class PopResult : public Popup {
+class PopResult : public Page {
 public:
     explicit PopResult(GameScreen& screen);
 
@@ -39,6 +39,7 @@ private:
     void leave();
 
     GameScreen& _screen;
+    Sprite& _board;
     Account& _gold;
     Account& _exp;
     MovieClip& _best;
