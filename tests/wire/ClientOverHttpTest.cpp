@@ -1,8 +1,8 @@
 // The real server client over the real HTTP client, against the real server and against bad peers.
 
 #include "desktop/net/CurlHttp.h"
-#include "game/net/ClientListeners.h"
 #include "engine/Engine.h"
+#include "game/net/ClientListeners.h"
 #include "server/LocalServer.h"
 #include "server/ServerTest.h"
 #include "support/FakePlatform.h"
@@ -33,9 +33,10 @@ struct TappedHttp : Http {
 /// One run of the app, as far as the server client.
 struct AppRun {
     AppRun(FakePlatform& fake, const std::string& host)
-        : services{fake.app, fake.resources, fake.storage, fake.storage, http, fake.audio, fake.codec, fake.font,
-                   fake.identity, fake.browser, fake.gallery, fake.dialogs, fake.ads, fake.offerwalls, fake.push,
-                   &fake.device, &fake.tnk, &fake.adSync, {host, host}} {
+        : services{fake.app,     fake.resources, fake.storage, fake.storage,    http,
+                   fake.audio,   fake.codec,     fake.font,    fake.identity,   fake.browser,
+                   fake.gallery, fake.dialogs,   fake.ads,     fake.offerwalls, fake.push,
+                   &fake.device, &fake.tnk,      &fake.adSync, {host, host}} {
         AppInfo::DEVICE_ID = "a device & its id";
         client().setGame(above, above, above);
     }
@@ -85,7 +86,9 @@ struct Peer {
 
 class ClientOverHttpTest : public ServerTest {
 protected:
-    [[nodiscard]] LocalServer serve() const { return LocalServer({.dataDir = dataDir, .secretPrefix = true}); }
+    [[nodiscard]] LocalServer serve() const {
+        return LocalServer({.dataDir = dataDir, .secretPrefix = true});
+    }
 
     FakePlatform device;
 };
@@ -130,10 +133,18 @@ TEST_F(ClientOverHttpTest, TheServerUnderstandsEveryRequestOfTheClient) {
     AppRun run(device, server.url());
     run.startAndPlay();
     run.above.money.setLevel(50);
-    for (const auto& [type, extra] : std::vector<std::pair<Request, ConnectMgr::Argument>>{
-             {Request::SSave, 300}, {Request::SetNick, "핌지"}, {Request::ReleaseAnimal, {}}, {Request::AddSlot, {}},
-             {Request::BuyAnimal, 20}, {Request::Extend, 50}, {Request::Gold, 1}, {Request::RandomAnimal, "R"},
-             {Request::RubyInfo, {}}, {Request::Week, {}}, {Request::Total, {}}})
+    for (const auto& [type, extra] :
+         std::vector<std::pair<Request, ConnectMgr::Argument>>{{Request::SSave, 300},
+                                                               {Request::SetNick, "핌지"},
+                                                               {Request::ReleaseAnimal, {}},
+                                                               {Request::AddSlot, {}},
+                                                               {Request::BuyAnimal, 20},
+                                                               {Request::Extend, 50},
+                                                               {Request::Gold, 1},
+                                                               {Request::RandomAnimal, "R"},
+                                                               {Request::RubyInfo, {}},
+                                                               {Request::Week, {}},
+                                                               {Request::Total, {}}})
         run.request(type, extra);
     EXPECT_EQ(run.above.money.getRuby(), 30 + 49 * 5 - 8 - 20 - 50 - 10 - 25);
 
@@ -162,16 +173,18 @@ TEST_F(ClientOverHttpTest, ABadPeerEndsInTheRightMessageWithTheStateUnchanged) {
     const Peer wrongTypes(saying(200, R"({"info": [], "result": {"level": {}, "exp": "x"}})"));
     const Peer portalPage(saying(200, "<html>Please log in</html>"));
     const Peer cuttingOff([](const httplib::Request&, httplib::Response& response) {
-        response.set_content_provider(GOOD.size() + 1, "application/json", [](std::size_t, std::size_t, httplib::DataSink& sink) {
-            sink.write(GOOD.data(), GOOD.size());
-            return false;
-        });
+        response.set_content_provider(GOOD.size() + 1, "application/json",
+                                      [](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                          sink.write(GOOD.data(), GOOD.size());
+                                          return false;
+                                      });
     });
     std::promise<void> testOver;
     const Peer silent([over = testOver.get_future().share()](const auto&, auto&) { over.wait(); });
     const std::string refusing = Peer(saying(200, GOOD)).url;
 
-    for (const std::string& host : {refusing, silent.url, failing.url, cuttingOff.url, portalPage.url, wrongTypes.url}) {
+    for (const std::string& host :
+         {refusing, silent.url, failing.url, cuttingOff.url, portalPage.url, wrongTypes.url}) {
         AppRun run(device, host);
         const std::string before = playerState(run.above.money);
         const auto expectFailure = [&](Request type, PopupId message) {

@@ -23,8 +23,8 @@ void Figure::dress(std::initializer_list<std::string_view> bones, std::string_vi
 
 void Figure::dressAnimal(std::string_view face, std::string_view gender) {
     dress({"head"}, std::string(face).append(gender));
-    dress({"body", "feed", "ball", "head1", "arm1", "arm2", "leg1", "leg2", "tail", "mane", "neck", "ear1", "ear2",
-           "nose", "wing1", "wing2", "mouse1", "mouse2"},
+    dress({"body", "feed", "ball", "head1", "arm1", "arm2", "leg1", "leg2", "tail", "mane", "neck", "ear1",
+           "ear2", "nose", "wing1", "wing2", "mouse1", "mouse2"},
           gender);
 }
 

@@ -17,7 +17,9 @@ public:
 
     /// Starts an animation. Nobody waits for the end of the one before any longer.
     void pose(std::string_view animation, const PlayOptions& options = {});
-    [[nodiscard]] bool hasPose(std::string_view animation) const { return _armature->animation() == animation; }
+    [[nodiscard]] bool hasPose(std::string_view animation) const {
+        return _armature->animation() == animation;
+    }
 
     /// Gives the look to each of these bones that the figure has and that has looks.
     void dress(std::initializer_list<std::string_view> bones, std::string_view look);

@@ -40,7 +40,8 @@ public:
     [[nodiscard]] virtual EscapeAnimal& getAnimal() const = 0;
 };
 
-/// The game screen, as the actors see it. They are built with it, and may not use it before their first `init`.
+/// The game screen, as the actors see it. They are built with it, and may not use it before their first
+/// `init`.
 class ZooScene {
 public:
     virtual ~ZooScene() = default;

@@ -10,7 +10,16 @@ namespace {
 constexpr int FINDPATH_LIMIT = 1000;
 constexpr double DIAGONAL_COST = 1.4;
 
-enum Direction { DIR_LEFT, DIR_LEFTUP, DIR_UP, DIR_RIGHTUP, DIR_RIGHT, DIR_RIGHTDOWN, DIR_DOWN, DIR_LEFTDOWN };
+enum Direction {
+    DIR_LEFT,
+    DIR_LEFTUP,
+    DIR_UP,
+    DIR_RIGHTUP,
+    DIR_RIGHT,
+    DIR_RIGHTDOWN,
+    DIR_DOWN,
+    DIR_LEFTDOWN
+};
 
 struct Step {
     Direction direction;
@@ -19,8 +28,9 @@ struct Step {
 };
 
 /// In the order in which neighbours are tried, which decides between routes of equal cost.
-constexpr Step STEPS[] = {{DIR_DOWN, 0, 1},      {DIR_RIGHT, 1, 0},    {DIR_LEFT, -1, 0},    {DIR_UP, 0, -1},
-                          {DIR_RIGHTDOWN, 1, 1}, {DIR_LEFTUP, -1, -1}, {DIR_RIGHTUP, 1, -1}, {DIR_LEFTDOWN, -1, 1}};
+constexpr Step STEPS[] = {{DIR_DOWN, 0, 1},     {DIR_RIGHT, 1, 0},     {DIR_LEFT, -1, 0},
+                          {DIR_UP, 0, -1},      {DIR_RIGHTDOWN, 1, 1}, {DIR_LEFTUP, -1, -1},
+                          {DIR_RIGHTUP, 1, -1}, {DIR_LEFTDOWN, -1, 1}};
 
 struct ANode {
     Cell cell;
@@ -101,7 +111,9 @@ private:
 
     /// Among equal keys the newest node comes first.
     void insertNode(ANode& node) {
-        const auto notBetter = [&node](const ANode* other) { return other->value_factor() >= node.value_factor(); };
+        const auto notBetter = [&node](const ANode* other) {
+            return other->value_factor() >= node.value_factor();
+        };
         _open.insert(std::ranges::find_if(_open, notBetter), &node);
     }
 

@@ -6,8 +6,8 @@
 
 namespace pimsy {
 
-/// Finds the walkers' routes. They are good rather than shortest: the estimate overshoots, and a node whose cost
-/// drops keeps its place in the open list. The game is tuned to these very routes.
+/// Finds the walkers' routes. They are good rather than shortest: the estimate overshoots, and a node whose
+/// cost drops keeps its place in the open list. The game is tuned to these very routes.
 class AStar {
 public:
     /// The grid is not copied.

@@ -17,14 +17,16 @@
 #include "game/screens/zoo/ShopMarkers.h"
 #include "game/ui/GamePopups.h"
 
+#include <utility>
+
 namespace pimsy {
 namespace {
 
 constexpr double RESULT_DELAY = 3;
 
 SkeletonFactory loadSkeletons(std::string_view atlasName, const std::string& keySuffix) {
-    return {atlasName, Assets::create("SkeletonJSONData" + keySuffix), Assets::create("TextureJSONData" + keySuffix),
-            Assets::getTexture("TextureData" + keySuffix)};
+    return {atlasName, Assets::create("SkeletonJSONData" + keySuffix),
+            Assets::create("TextureJSONData" + keySuffix), Assets::getTexture("TextureData" + keySuffix)};
 }
 
 void selectZoo(int zoo) {

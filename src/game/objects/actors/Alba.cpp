@@ -6,7 +6,8 @@
 
 namespace pimsy {
 
-Alba::Alba(ZooScene& scene, const SkeletonFactory& people, std::string_view armature, ItemCode item, Cell home)
+Alba::Alba(ZooScene& scene, const SkeletonFactory& people, std::string_view armature, ItemCode item,
+           Cell home)
     : Staff(scene, people, armature), _item(item), _home(home) {
     standAt(home);
     _figure.pose("default");
@@ -49,7 +50,8 @@ int Alba::look() const {
 
 void Alba::setStyle(std::string_view pose) {
     _figure.pose(pose);
-    _figure.dress({"head1", "head2", "head3", "body1", "body2", "arm1", "arm2", "leg1", "leg2"}, numberedLook(look()));
+    _figure.dress({"head1", "head2", "head3", "body1", "body2", "arm1", "arm2", "leg1", "leg2"},
+                  numberedLook(look()));
     _figure.dress({"item1", "item2"}, _hand);
 }
 

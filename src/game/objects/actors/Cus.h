@@ -18,7 +18,8 @@ enum CusState {
     CUS_BUSY, ///< Until an animation or a hand-over ends.
 };
 
-/// A visitor. It tours the cages and the stands from the gate back to the gate, and pays for what it does there.
+/// A visitor. It tours the cages and the stands from the gate back to the gate, and pays for what it does
+/// there.
 class Cus : public Walker {
 public:
     // In ticks.
@@ -43,7 +44,8 @@ public:
     /// Hides it at the end of a visit.
     void destroy();
 
-    /// Somebody has reached it, and warns it or sells it a snack. The manager, who passes no keeper, always has one.
+    /// Somebody has reached it, and warns it or sells it a snack. The manager, who passes no keeper, always
+    /// has one.
     void act(Pimsy* keeper);
     bool act(Pimsy& pimsy) override;
 

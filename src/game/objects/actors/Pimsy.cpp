@@ -43,7 +43,8 @@ void Pimsy::onWorkDone() {
 }
 
 void Pimsy::startWork(Stock& emptyStock) {
-    beginWork({emptyStock.max(), workPeriod(PIMSY), Effect::Work, false, [&emptyStock] { emptyStock.charge(); }});
+    beginWork(
+        {emptyStock.max(), workPeriod(PIMSY), Effect::Work, false, [&emptyStock] { emptyStock.charge(); }});
     setStyle("work");
 }
 

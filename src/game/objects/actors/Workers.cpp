@@ -8,6 +8,8 @@
 #include "game/objects/cage/Cage.h"
 #include "game/objects/fixtures/Warehouse.h"
 
+#include <utility>
+
 namespace pimsy {
 namespace {
 
@@ -123,7 +125,8 @@ void Deliverer::onArrival() {
     Warehouse& warehouse = _scene.places().getWarehouse();
     if (_destination != &warehouse)
         return checkDest();
-    beginWork({.units = warehouse.max(), .period = CHARGE_TIME, .onUnit = [&warehouse] { warehouse.charge(); }});
+    beginWork(
+        {.units = warehouse.max(), .period = CHARGE_TIME, .onUnit = [&warehouse] { warehouse.charge(); }});
     setStyle("throw");
 }
 

@@ -51,7 +51,8 @@ public:
     /// Ticks for one pack.
     static constexpr int CHARGE_TIME = 40;
 
-    Deliverer(ZooScene& scene, const SkeletonFactory& people) : Alba(scene, people, "deliver", ALBA3, {0, 2}) {}
+    Deliverer(ZooScene& scene, const SkeletonFactory& people)
+        : Alba(scene, people, "deliver", ALBA3, {0, 2}) {}
 
     void checkDest() override;
 

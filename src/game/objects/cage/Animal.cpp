@@ -5,6 +5,7 @@
 #include "game/objects/MapObject.h"
 
 #include <cmath>
+#include <utility>
 
 namespace pimsy {
 namespace {
@@ -47,8 +48,9 @@ Acting acting(Mood mood, Species species) {
 } // namespace
 
 Animal::Animal(const SkeletonFactory& factory)
-    : _figure(add<Figure>(factory)), _bar(addAt<MiniBar>({-15, 0})), _illness(addAnimation(*this, "sick", {-30, 0})),
-      _medicine(addAnimation(*this, "medic", {-25, 0})), _bubble(addAt<PopOrder>({37, 0})) {
+    : _figure(add<Figure>(factory)), _bar(addAt<MiniBar>({-15, 0})),
+      _illness(addAnimation(*this, "sick", {-30, 0})), _medicine(addAnimation(*this, "medic", {-25, 0})),
+      _bubble(addAt<PopOrder>({37, 0})) {
     visible = false;
 }
 

@@ -11,13 +11,14 @@ enum class AnimalState { Absent = -1, Idle, Chosen, Ordering, Fainted, Reacting,
 
 enum class Mood { Angry, Medic, Tissue, Ball, Eat, Bad, Die };
 
-/// The figure of one owned animal, feet on its origin. While a day runs it holds the animal's stress and breeding
-/// progress as real numbers, and writes the stress back into the record.
+/// The figure of one owned animal, feet on its origin. While a day runs it holds the animal's stress and
+/// breeding progress as real numbers, and writes the stress back into the record.
 class Animal : public Sprite {
 public:
     explicit Animal(const SkeletonFactory& factory);
 
-    /// Shows the animal, idle, or the baby that it is a parent of. One that had fainted is back at half its stress.
+    /// Shows the animal, idle, or the baby that it is a parent of. One that had fainted is back at half its
+    /// stress.
     void init(MyAnimalData& record, bool asBaby = false);
 
     /// Hides it as absent, and forgets the reaction that it may be in.

@@ -175,7 +175,9 @@ void Cage::comebackHome(Animal& animal) {
 }
 
 void Cage::checkBreeding() {
-    const auto content = [](const Animal* parent) { return parent->isCalm() && parent->stress() < DEAD_LINE; };
+    const auto content = [](const Animal* parent) {
+        return parent->isCalm() && parent->stress() < DEAD_LINE;
+    };
     if (_baby.visible || !std::ranges::all_of(parents(), content) || _father.happy() >= HAPPY_MALE_BABY)
         return;
 

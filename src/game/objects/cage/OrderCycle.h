@@ -14,7 +14,8 @@ class ZooScene;
 /// until it is served or gives up. Then the cycle starts again.
 class OrderCycle {
 public:
-    OrderCycle(ZooScene& scene, Animal& father, Animal& mother) : _scene(scene), _father(father), _mother(mother) {}
+    OrderCycle(ZooScene& scene, Animal& father, Animal& mother)
+        : _scene(scene), _father(father), _mother(mother) {}
 
     void init(double patienceSeconds);
 

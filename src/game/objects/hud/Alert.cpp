@@ -29,7 +29,8 @@ constexpr Localized MESSAGES[] = {
     {"{1} 티슈를 달라고 하네요. 배가 많이 아픈가 봐요.", "{0} want toilet paper. {0} has a stomachache."},
     {"{1} 심심한가 봐요. 빨리 공을 주세요.", "{0} feels boring. Please give a ball quickly to {0}"},
     {"{0} 우리가 너무 지저분 해서 싫대요.", "{0} cage is dirty."},
-    {"{1} 탈출 했어요! 철창을 클릭 후 동물을 잡아주세요.", "{0} escaped! Please click the cage and capture {0}"},
+    {"{1} 탈출 했어요! 철창을 클릭 후 동물을 잡아주세요.",
+     "{0} escaped! Please click the cage and capture {0}"},
     {"{1} 애기를 낳았어요. 축하해 주세요~.", "{0} had a baby. Please celebrate {0}"},
     {"손님이 {2} 괴롭히고 있어요. 말려 주세요.", "The guest is teasing {0}. Please stop the guest."},
     {"창고 재료가 모자라요. 충전해 주세요.", "The warehouse is empty. Please fill it up."},
@@ -55,8 +56,8 @@ void Alert::init(AlertKind kind, const MyAnimalData* animal) {
     if (visible)
         return;
     const std::string name = !animal ? "" : isKorean() ? animal->getKname() : animal->getEname();
-    show(false, fmt::format(fmt::runtime(MESSAGES[static_cast<int>(kind)].text()), name, withSubjectParticle(name),
-                            withObjectParticle(name)));
+    show(false, fmt::format(fmt::runtime(MESSAGES[static_cast<int>(kind)].text()), name,
+                            withSubjectParticle(name), withObjectParticle(name)));
     y = -SLIDE;
     _sliding = Tween(0.3, Ease::BackIn).to(y, 0).start();
     _hiding = delayedCall(MESSAGE_SECONDS, [this] { destroy(); });

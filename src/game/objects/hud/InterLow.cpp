@@ -52,13 +52,15 @@ InterLow::InterLow()
     : _background(add<Image>(Assets::getAtlas().frame("interLow0000"))),
       _expBar(addAt<BigBar>(EXP_BAR, BigBar::Type::Experience)),
       _popBar(addAt<BigBar>(POP_BAR, BigBar::Type::Popularity)), _level(addNumber(*this, LEVEL, 2)),
-      _gold(addNumber(*this, GOLD, 7)), _ruby(addNumber(*this, RUBY, 5)), _minutes(addNumber(*this, MINUTES, 1)),
-      _seconds(addNumber(*this, SECONDS, 2, NumObj::Zeros::Shown)), _goldIcon(addIcon("iconGold", GOLD_ICON)),
-      _rubyIcon(addIcon("iconRuby", RUBY_ICON)), _clockIcon(addIcon("iconClock", CLOCK_ICON)),
-      _boardIcon(addIcon("bbsIcon", BOARD_ICON)), _freeCash(addAt<FreeCash>(FREE_CASH)),
-      _pause(addControl("pauseBtn", PAUSE, Control::Pause)), _start(addControl("startBtn", START, Control::Start)),
+      _gold(addNumber(*this, GOLD, 7)), _ruby(addNumber(*this, RUBY, 5)),
+      _minutes(addNumber(*this, MINUTES, 1)), _seconds(addNumber(*this, SECONDS, 2, NumObj::Zeros::Shown)),
+      _goldIcon(addIcon("iconGold", GOLD_ICON)), _rubyIcon(addIcon("iconRuby", RUBY_ICON)),
+      _clockIcon(addIcon("iconClock", CLOCK_ICON)), _boardIcon(addIcon("bbsIcon", BOARD_ICON)),
+      _freeCash(addAt<FreeCash>(FREE_CASH)), _pause(addControl("pauseBtn", PAUSE, Control::Pause)),
+      _start(addControl("startBtn", START, Control::Start)),
       _manage(addControl("manageBtn", MANAGE, Control::Manage)),
-      _goOther(addControl("showBtn", GO_OTHER, Control::GoOther)), _back(addControl("backBtn", BACK, Control::Back)) {
+      _goOther(addControl("showBtn", GO_OTHER, Control::GoOther)),
+      _back(addControl("backBtn", BACK, Control::Back)) {
     listen(_goldIcon, Control::Gold);
     listen(_rubyIcon, Control::Ruby);
     listen(_freeCash, Control::Free);

@@ -47,7 +47,8 @@ void DayCycle::reset() {
     while (!_vCus.empty())
         outCus(*_vCus.front());
     _popNum = popularity();
-    _cusMaxTime = LONGEST_INTERVAL - static_cast<int>(std::ceil(_popNum * SECONDS_SAVED_A_POINT * FRAME_RATE));
+    _cusMaxTime =
+        LONGEST_INTERVAL - static_cast<int>(std::ceil(_popNum * SECONDS_SAVED_A_POINT * FRAME_RATE));
     _cusTime = _cusMaxTime - FIRST_ARRIVAL;
 }
 

@@ -13,7 +13,8 @@ class Economy;
 class MyAnimalData;
 class ZooMap;
 
-/// The simulation of one day: its clock, the visitors who come and go, and the order in which everything ticks.
+/// The simulation of one day: its clock, the visitors who come and go, and the order in which everything
+/// ticks.
 class DayCycle {
 public:
     static constexpr int DAY_TICKS = 120 * FRAME_RATE;
@@ -23,7 +24,8 @@ public:
 
     DayCycle(ZooMap& map, Economy& economy);
 
-    /// A zoo is shown: the phase of the depth sort and of the skeleton clock starts anew, and no animal is out.
+    /// A zoo is shown: the phase of the depth sort and of the skeleton clock starts anew, and no animal is
+    /// out.
     void startZoo();
 
     /// Back to the morning, with every visitor in the pool and the arrivals timed by the zoo's popularity.

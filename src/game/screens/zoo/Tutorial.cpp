@@ -17,7 +17,8 @@ enum class Target { Table, Cage, Warehouse, CleanerStand, LastVisitor, Teaser };
 
 struct Step {
     Target target;
-    int cage = 0; ///< The one pointed at, or else the one whose male orders the item or is named in the alert.
+    int cage =
+        0; ///< The one pointed at, or else the one whose male orders the item or is named in the alert.
     ItemCode item = TOBJ1;
     std::optional<AlertKind> alert;
     double delay = 0; ///< Seconds without taps before the step is set up.

@@ -74,7 +74,8 @@ void ZooMap::buildCages(ZooScene& scene, const SkeletonFactory& animals) {
         const bool upper = i < UPPER_CAGES;
         const Point position =
             upper ? Point{152 + CAGE_PITCH * i, 18} : Point{-9 + CAGE_PITCH * (i - UPPER_CAGES), 335};
-        _cages.push_back(&build<Cage>(upper ? _behind : _sorted, position, scene, animals, i + 1, CAGE_CELLS[i]));
+        _cages.push_back(
+            &build<Cage>(upper ? _behind : _sorted, position, scene, animals, i + 1, CAGE_CELLS[i]));
     }
 }
 
