@@ -12,9 +12,9 @@ namespace {
 
 constexpr double NAME_WIDTH = 90;
 constexpr double MESSAGE_WIDTH = 340;
-constexpr double TEXT_HEIGHT = 20;
-constexpr double TEXT_TOP = 4;
-constexpr double WELCOME_LEFT = 220;
+constexpr double TEXT_HEIGHT = 28; ///< The longest English messages take two lines.
+constexpr double TEXT_TOP = 5;
+constexpr double WELCOME_LEFT = 177;
 
 constexpr double SLIDE = 30;
 constexpr double MESSAGE_SECONDS = 4;
@@ -47,7 +47,7 @@ TextStyle styled(Align horizontal) {
 
 Alert::Alert()
     : _picture(add<MovieClip>(Assets::getAtlas().clip("alertPop"))),
-      _name(addAt<TextField>({WELCOME_LEFT, TEXT_TOP}, NAME_WIDTH, TEXT_HEIGHT, styled(Align::End))),
+      _name(addAt<TextField>({WELCOME_LEFT, TEXT_TOP}, NAME_WIDTH, TEXT_HEIGHT, styled(Align::Centre))),
       _message(addAt<TextField>({0, TEXT_TOP}, MESSAGE_WIDTH, TEXT_HEIGHT, styled(Align::Centre))) {
     touchable = visible = false;
 }

@@ -11,24 +11,24 @@ namespace pimsy {
 namespace {
 
 // From the bar's top-left corner.
-constexpr Point LEVEL{50, 16};
-constexpr Point EXP_BAR{82, 27};
-constexpr Point POP_BAR{244, 27};
-constexpr Point GOLD_ICON{370, 11};
-constexpr Point GOLD{430, 16};
-constexpr Point RUBY_ICON{556, 11};
-constexpr Point RUBY{596, 16};
-constexpr Point CLOCK_ICON{556, 11};
-constexpr Point MINUTES{612, 16};
-constexpr Point SECONDS{632, 16};
-constexpr Point FREE_CASH{676, 6};
-constexpr Point PAUSE{740, 8};
-constexpr Point BOARD_ICON{750, -190};
+constexpr Point LEVEL{45, 16};
+constexpr Point EXP_BAR{75, 26};
+constexpr Point POP_BAR{231, 26};
+constexpr Point GOLD_ICON{331, 4};
+constexpr Point GOLD{380, 16};
+constexpr Point RUBY_ICON{477, 4};
+constexpr Point RUBY{524, 16};
+constexpr Point CLOCK_ICON{477, 4};
+constexpr Point MINUTES{529, 16};
+constexpr Point SECONDS{548, 16};
+constexpr Point FREE_CASH{601, 2};
+constexpr Point PAUSE{738, 4};
+constexpr Point BOARD_ICON{680, 2};
 
 // The column at the left edge, between the purchase markers.
-constexpr Point START{3, -160};
-constexpr Point MANAGE{3, -204};
-constexpr Point GO_OTHER{3, -248};
+constexpr Point START{4, -177};
+constexpr Point MANAGE{4, -299};
+constexpr Point GO_OTHER{4, -238};
 constexpr Point BACK = START;
 
 enum IconFrame { ACTIVE, PASSIVE };
