@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "engine/Engine.h"
 #include "engine/tween/Tween.h"
+#include "game/BuildSettings.h"
 #include "game/bridges/TnkBridge.h"
 #include "game/events/SceneRoot.h"
 #include "game/net/AnswerFlaws.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr const char* VERSION_PATH = "/minigame/game_action6.php";
 constexpr const char* PROMOTION_LOG_PATH = "/minigame/adixo_action.php";
-constexpr const char* STORE_PAGE = "https://play.google.com/store/apps/details?id=";
 constexpr double QUIT_AFTER_STORE_SECONDS = 1;
 
 } // namespace
@@ -76,7 +76,7 @@ void ConnectMgr::linkMoreGames() {
 }
 
 void ConnectMgr::linkMarket() {
-    platform().browser.open(STORE_PAGE + std::string(AppInfo::APP_ID));
+    platform().browser.open(std::string(settings::STORE_PAGE) + std::string(AppInfo::APP_ID));
     if (!_quit.active())
         _quit = delayedCall(QUIT_AFTER_STORE_SECONDS, [this] { _main->metapsExitHandler(); });
 }
