@@ -10,14 +10,14 @@
 namespace pimsy {
 namespace {
 
-constexpr Point BOARD_AT{16, 38};
+constexpr Point BOARD_AT{16, 74};
 constexpr Point HEADING_AT{230, 8};
-constexpr Point SUMMARY_AT{44, 72};
-constexpr Point OK_AT{320, 398};
+constexpr Point SUMMARY_AT{44, 96};
+constexpr Point OK_AT{320, 392};
 constexpr double TERMS_X = 44;
 constexpr double PRIVACY_X = 408;
-constexpr double READER_Y = 120;
-constexpr double TICK_BOX_Y = 356;
+constexpr double READER_Y = 142;
+constexpr double TICK_BOX_Y = 352;
 
 // The frames of the tick boxes and of OK.
 constexpr int ON = 0;
@@ -55,7 +55,7 @@ public:
 
 private:
     static constexpr double WIDTH = 348;
-    static constexpr double HEIGHT = 228;
+    static constexpr double HEIGHT = 204;
     static constexpr double MARGIN = 10;
     static constexpr double WHEEL_STEP = 48;
 
@@ -70,7 +70,7 @@ private:
 TermsPop::TermsPop() {
     const TextureAtlas& commons = Assets::getCommons();
     add<Image>(commons.frame("panImage0000"));
-    addAt<Image>(BOARD_AT, commons.frame("termsPan0000"));
+    addAt<Image>(BOARD_AT, commons.frame("howtoPan0000"));
     addAt<MovieClip>(HEADING_AT, commons.clip("termsTitle")).setFrame(languageFrame());
     addAt<TextField>(SUMMARY_AT, 712, 42, TextStyle{.size = 13, .bold = true, .lineSpacing = 1.3},
                      SUMMARY.text());
@@ -85,6 +85,7 @@ TermsPop::TermsPop() {
 }
 
 MovieClip& TermsPop::addDocument(double left, std::string_view asset, const Localized& agreement) {
+    addAt<Image>({left, READER_Y}, Assets::getCommons().frame("termsWell0000"));
     addAt<Reader>({left, READER_Y}, Assets::create(asset));
 
     Sprite& row = addAt<Sprite>({left, TICK_BOX_Y});
