@@ -35,14 +35,15 @@ const auto& lookUp(const Map& map, std::string_view kind, std::string_view name)
 
 } // namespace
 
-TextureAtlas::TextureAtlas(const TextureRef& texture, std::string_view xml) {
+TextureAtlas::TextureAtlas(const TextureRef& texture, std::string_view xml, const TextureRef& overflow) {
     pugi::xml_document document;
     if (const auto parsed = document.load_buffer(xml.data(), xml.size()); !parsed)
         throw std::runtime_error(
             fmt::format("an atlas's frame list does not parse: {}", parsed.description()));
     const pugi::xml_node root = document.child("TextureAtlas");
     for (const pugi::xml_node& node : root.children("SubTexture")) {
-        const FrameRef frame = readFrame(node, texture, root.attribute("density").as_double(1));
+        const TextureRef& page = node.attribute("overflow").as_bool() ? overflow : texture;
+        const FrameRef frame = readFrame(node, page, root.attribute("density").as_double(1));
         _frames.emplace(frame->name, frame);
     }
     for (const auto& [name, frame] : _frames)

@@ -9,7 +9,8 @@ namespace pimsy {
 /// The frames of one texture, read from its XML list. An unknown name throws an error that names it.
 class TextureAtlas {
 public:
-    TextureAtlas(const TextureRef& texture, std::string_view xml);
+    /// Frames that the list marks as `overflow` lie in that second texture.
+    TextureAtlas(const TextureRef& texture, std::string_view xml, const TextureRef& overflow = nullptr);
 
     /// By its full name, such as "loading0000".
     [[nodiscard]] const FrameRef& frame(std::string_view name) const;

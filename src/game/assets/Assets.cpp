@@ -29,8 +29,10 @@ const T& cached(ByName<T>& cache, std::string_view name, Make make) {
 }
 
 const TextureAtlas& atlas(std::string_view texture, std::string_view xml) {
-    return cached(Caches::getInstance().atlases, texture,
-                  [=] { return TextureAtlas(Assets::getTexture(texture), Assets::create(xml)); });
+    return cached(Caches::getInstance().atlases, texture, [=] {
+        return TextureAtlas(Assets::getTexture(texture), Assets::create(xml),
+                            Assets::getTexture(std::string(texture) + "Overflow"));
+    });
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace pimsy::bake {
@@ -16,32 +17,67 @@ int texels(double stagePixels) {
     return int(std::lround(stagePixels * DENSITY));
 }
 
-/// Takes the pictures out of the atlas's frames.
-void writeAtlas(std::string_view atlas, std::span<RenderedFrame> all, PictureCache& cache,
-                const Path& output) {
-    std::vector<const RenderedFrame*> frames;
-    std::vector<Picture> pictures;
-    for (auto& frame : all)
-        if (frame.name.atlas == atlas) {
-            frames.push_back(&frame);
-            pictures.push_back(std::move(frame.picture));
-        }
-    const PackedTexture packed = pack(pictures, fmt::format("atlas {}", atlas));
+using FrameList = std::vector<RenderedFrame*>;
 
-    std::string xml = fmt::format(R"(<TextureAtlas imagePath="{}.png" width="{}" height="{}" density="{}">)",
-                                  atlas, packed.bitmap.width, packed.bitmap.height, DENSITY);
+/// Takes the largest frames out of the list until the rest are sure to fit one texture.
+FrameList takeOverflow(FrameList& frames) {
+    constexpr double ROOM = 0.8 * MAX_TEXTURE_SIDE * MAX_TEXTURE_SIDE;
+    const auto area = [](const RenderedFrame* frame) { return frame->picture.bitmap.pixels.size(); };
+    double covered = 0;
+    for (const RenderedFrame* frame : frames)
+        covered += area(frame);
+    FrameList overflow;
+    while (covered > ROOM) {
+        const auto largest = std::ranges::max_element(frames, {}, area);
+        covered -= area(*largest);
+        overflow.push_back(*largest);
+        frames.erase(largest);
+    }
+    return overflow;
+}
+
+struct Page {
+    Bitmap bitmap;
+    std::string subTextures;
+};
+
+/// Takes the pictures out of the frames. `attribute` is added to each of their elements.
+Page packPage(const FrameList& frames, std::string_view atlas, std::string_view attribute) {
+    std::vector<Picture> pictures;
+    for (RenderedFrame* frame : frames)
+        pictures.push_back(std::move(frame->picture));
+    PackedTexture packed = pack(pictures, fmt::format("atlas {}", atlas));
+
+    Page page{std::move(packed.bitmap), ""};
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const Region& region = packed.regions[i];
         const Rect& box = frames[i]->box;
-        xml +=
-            fmt::format("\n"
-                        R"(  <SubTexture name="{}" x="{}" y="{}" width="{}" height="{}" inkX="{}" inkY="{}" )"
-                        R"(boxX="{}" boxY="{}" boxWidth="{}" boxHeight="{}"/>)",
-                        frames[i]->name.name, region.x, region.y, region.width, region.height,
-                        pictures[i].corner.x, pictures[i].corner.y, box.x, box.y, box.width, box.height);
+        page.subTextures += fmt::format(
+            "\n"
+            R"(  <SubTexture name="{}" x="{}" y="{}" width="{}" height="{}" inkX="{}" inkY="{}" )"
+            R"(boxX="{}" boxY="{}" boxWidth="{}" boxHeight="{}"{}/>)",
+            frames[i]->name.name, region.x, region.y, region.width, region.height, pictures[i].corner.x,
+            pictures[i].corner.y, box.x, box.y, box.width, box.height, attribute);
     }
-    writeFile(output / fmt::format("{}.png", atlas), cache.png(packed.bitmap));
-    writeFile(output / fmt::format("{}.xml", atlas), xml + "\n</TextureAtlas>\n");
+    return page;
+}
+
+void writeAtlas(std::string_view atlas, std::span<RenderedFrame> all, PictureCache& cache,
+                const Path& output) {
+    FrameList frames;
+    for (auto& frame : all)
+        if (frame.name.atlas == atlas)
+            frames.push_back(&frame);
+    const Page overflow = packPage(takeOverflow(frames), atlas, R"( overflow="true")");
+    const Page main = packPage(frames, atlas, "");
+
+    const std::string xml =
+        fmt::format(R"(<TextureAtlas imagePath="{}.png" width="{}" height="{}" density="{}">)", atlas,
+                    main.bitmap.width, main.bitmap.height, DENSITY);
+    writeFile(output / fmt::format("{}.png", atlas), cache.png(main.bitmap));
+    writeFile(output / fmt::format("{}-overflow.png", atlas), cache.png(overflow.bitmap));
+    writeFile(output / fmt::format("{}.xml", atlas),
+              xml + main.subTextures + overflow.subTextures + "\n</TextureAtlas>\n");
 }
 
 void writeLoose(const RenderedFrame& frame, PictureCache& cache, const Path& output) {
