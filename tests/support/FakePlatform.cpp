@@ -63,7 +63,7 @@ std::string FakeCodec::encodePng(const Bitmap& bitmap) const {
 
 double ScriptedRandom::next() {
     if (script.empty())
-        return Random::next();
+        return always ? *always : Random::next();
     const double draw = script.front();
     script.pop_front();
     return draw;

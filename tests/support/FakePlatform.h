@@ -72,12 +72,13 @@ struct FakeIdentity : DeviceIdentity {
     Signal<const std::string&> advertisingId;
 };
 
-/// Gives the draws of `script` first, and seeded ones after them.
+/// Gives the draws of `script` first. After them it gives `always`, or else seeded ones.
 struct ScriptedRandom : Random {
     ScriptedRandom() : Random(1) {}
     double next() override;
 
     std::deque<double> script;
+    std::optional<double> always;
 };
 
 /// A platform that touches nothing outside the test, with the game's real assets.

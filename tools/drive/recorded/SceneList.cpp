@@ -44,4 +44,20 @@ std::vector<SceneNode> listScene(const Engine& engine) {
     return std::move(lister.nodes);
 }
 
+std::optional<Point> touchPoint(Engine& engine, const DisplayObject& object) {
+    constexpr int GRID = 9;
+    const Rect area = object.boundsOnStage().intersected(STAGE);
+    std::vector<Point> points;
+    for (int row = 0; row < GRID; ++row)
+        for (int column = 0; column < GRID; ++column)
+            points.push_back({area.x + area.width * (column + 0.5) / GRID, area.y + area.height * (row + 0.5) / GRID});
+    std::ranges::stable_sort(points, {}, [&area](Point point) { return distance(point, area.centre()); });
+
+    for (const Point point : points)
+        for (const DisplayObject* hit = engine.stage.hitTest(point); hit; hit = hit->parent())
+            if (hit == &object)
+                return point;
+    return std::nullopt;
+}
+
 } // namespace pimsy

@@ -2,11 +2,13 @@
 
 #include "core/Geometry.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace pimsy {
 
+class DisplayObject;
 class Engine;
 
 /// A picture, with its frame's name, or a text, as it lies on the stage.
@@ -18,5 +20,9 @@ struct SceneNode {
 
 /// Every visible picture and text in drawing order, the overlay's included.
 [[nodiscard]] std::vector<SceneNode> listScene(const Engine& engine);
+
+/// A point of the stage at which a finger would touch the object, the nearest to its middle. None while it is
+/// hidden or wholly covered.
+[[nodiscard]] std::optional<Point> touchPoint(Engine& engine, const DisplayObject& object);
 
 } // namespace pimsy
