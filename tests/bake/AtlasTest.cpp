@@ -30,13 +30,22 @@ protected:
         xml.load_file((output / (atlas + ".xml")).c_str());
         const auto entry = xml.child("TextureAtlas").find_child_by_attribute("name", name);
         EXPECT_TRUE(entry) << name;
+        const char* page = entry.attribute("overflow") ? "-overflow.png" : ".png";
         const auto at = [&](const char* attribute) { return entry.attribute(attribute).as_double(); };
         return {{at("x"), at("y")},
                 {at("inkX"), at("inkY"), at("width") / DENSITY, at("height") / DENSITY},
                 {at("boxX"), at("boxY"), at("boxWidth"), at("boxHeight")},
-                decodePng(readFile(output / (atlas + ".png")))};
+                decodePng(readFile(output / (atlas + page)))};
     }
 };
+
+TEST_F(Atlas, PicturesThatOutgrowOneTextureOverflowIntoASecond) {
+    writeSvg("a.svg", R"(<rect data-frame="a0000" width="1900" height="1100" fill="red"/>
+        <rect data-frame="a0001" width="1800" height="1000" fill="blue"/>)");
+    bake();
+    EXPECT_EQ(frame("a0000").colourAt({1890, 1090}), RED);
+    EXPECT_EQ(frame("a0001").colourAt({1790, 990}), BLUE);
+}
 
 TEST_F(Atlas, KeepsInkAndBoxAboutTheFramesOwnOrigin) {
     writeSvg("a.svg", R"svg(<g fill="red" transform="scale(3)" opacity="0.5" data-atlas="game1 commons">
