@@ -29,11 +29,7 @@ void GameTest::tap(std::string_view frame) {
 }
 
 std::optional<SceneNode> GameTest::find(std::string_view frameOrText) const {
-    std::optional<SceneNode> topmost;
-    for (const SceneNode& node : listScene(engine))
-        if (node.frame == frameOrText || node.text == frameOrText)
-            topmost = node;
-    return topmost;
+    return findInScene(engine, frameOrText);
 }
 
 } // namespace pimsy

@@ -36,6 +36,7 @@ void RecordedBrowser::post(std::string_view url, const FormFields& fields) {
 
 Handle RecordedGallery::pick(std::function<void(const std::string&)> done) {
     _log.record("gallery");
+    open = true;
     return chosen.connect(std::move(done));
 }
 

@@ -57,6 +57,7 @@ struct RecordedGallery : Gallery, Recorder {
     Handle pick(std::function<void(const std::string&)> done) override;
 
     bool present = true;
+    bool open = false; ///< Set by each `pick`.
     Signal<const std::string&> chosen;
 };
 

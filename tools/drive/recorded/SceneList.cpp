@@ -50,7 +50,8 @@ std::optional<Point> touchPoint(Engine& engine, const DisplayObject& object) {
     std::vector<Point> points;
     for (int row = 0; row < GRID; ++row)
         for (int column = 0; column < GRID; ++column)
-            points.push_back({area.x + area.width * (column + 0.5) / GRID, area.y + area.height * (row + 0.5) / GRID});
+            points.push_back(
+                {area.x + area.width * (column + 0.5) / GRID, area.y + area.height * (row + 0.5) / GRID});
     std::ranges::stable_sort(points, {}, [&area](Point point) { return distance(point, area.centre()); });
 
     for (const Point point : points)
@@ -58,6 +59,14 @@ std::optional<Point> touchPoint(Engine& engine, const DisplayObject& object) {
             if (hit == &object)
                 return point;
     return std::nullopt;
+}
+
+std::optional<SceneNode> findInScene(const Engine& engine, std::string_view frameOrText) {
+    std::optional<SceneNode> topmost;
+    for (const SceneNode& node : listScene(engine))
+        if (node.frame == frameOrText || node.text == frameOrText)
+            topmost = node;
+    return topmost;
 }
 
 } // namespace pimsy

@@ -25,4 +25,7 @@ struct SceneNode {
 /// hidden or wholly covered.
 [[nodiscard]] std::optional<Point> touchPoint(Engine& engine, const DisplayObject& object);
 
+/// The topmost picture of that frame, or that text, on show.
+[[nodiscard]] std::optional<SceneNode> findInScene(const Engine& engine, std::string_view frameOrText);
+
 } // namespace pimsy

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "desktop/BaseServices.h"
+#include "desktop/Options.h"
+#include "desktop/audio/Mixer.h"
+#include "desktop/services/AbsentServices.h"
+#include "desktop/services/FileChooser.h"
+#include "desktop/services/OverlayDialogs.h"
+#include "desktop/services/PcUtilities.h"
+#include "desktop/services/SystemBrowser.h"
+#include "desktop/services/Toasts.h"
+#include "desktop/window/Input.h"
+#include "desktop/window/Window.h"
+#include "engine/Engine.h"
+
+namespace pimsy {
+
+/// The platform on a PC, with an engine running on it and the loop that gives it its frames.
+class Desktop final : private AppRuntime {
+public:
+    /// Opens the window, or throws a line fit for the user.
+    Desktop(const Options& options, BaseServices& base, Resources& resources, Hosts hosts);
+
+    /// Until the app quits or the window is closed.
+    void run();
+
+private:
+    [[nodiscard]] std::string locale() const override { return _locale; }
+    void keepAwake(bool awake) override;
+    void setTextInput(bool on) override;
+    void quit() override { _quitting = true; }
+
+    void listen();
+    void frame();
+    void draw();
+
+    std::string _locale;
+    CurlHttp& _http;
+    Window _window;
+    Mixer _mixer;
+    Toasts _toasts;
+    OverlayDialogs _dialogs;
+    SystemBrowser _browser;
+    FileChooser _gallery{_toasts};
+    PcUtilities _utilities;
+    NoAds _ads;
+    NoOffers _offers{_toasts};
+    LocalPush _push;
+    Platform _platform;
+    Random _random;
+    Engine _engine{_platform, _random};
+    Input _input{_window, _engine};
+    Handles _listening;
+
+    int _framesToShow = 0; ///< How many more are drawn if the engine is stopped.
+    bool _quitting = false;
+};
+
+} // namespace pimsy
