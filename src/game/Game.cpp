@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "game/assets/Assets.h"
 #include "game/manager/SoundMgr.h"
+#include "game/manager/online/AdMgr.h"
+#include "game/manager/online/HouseAdMgr.h"
 #include "game/net/ConnectMgr.h"
 #include "game/screens/InGame.h"
 #include "game/screens/Intro.h"
@@ -36,11 +38,17 @@ Game::Game(AppShell& main)
     : _inGame(add<InGame>(*this)), _intro(add<Intro>(*this)), _howto(add<PopHowto>(*this)),
       _message(add<PopMsg>(*this, _inGame, main)), _loading(add<PopLoading>()),
       _adMask(addAt<Image>({0, STAGE.height - adMaskY}, Assets::getBitmap("Bgmask"))) {
+    attach(HouseAdMgr::getInstance());
+    setChildIndex(HouseAdMgr::getInstance(), childIndex(_adMask));
     _adMask.visible = false;
     initOp();
     _navigating = events.connect([this](const Event& event) {
         if (event.type == NavigationEvent::CHANGE_SCREEN)
             changeScreen(static_cast<const NavigationEvent&>(event).id);
+    });
+    _configuring = ConnectMgr::getInstance().configured.connect([this, &main](const Json& configuration) {
+        HouseAdMgr::getInstance().init(configuration);
+        AdMgr::getInstance().init(configuration, main, *this);
     });
     ConnectMgr::getInstance().setGame(*this, main, _inGame);
 }

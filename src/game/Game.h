@@ -65,6 +65,7 @@ private:
     Image& _adMask;
 
     Handle _navigating;
+    Handle _configuring;
 };
 
 } // namespace pimsy

@@ -8,7 +8,11 @@
 #include "game/Game.h"
 #include "game/assets/Assets.h"
 #include "game/bridges/ContactMgr.h"
+#include "game/manager/online/AdMgr.h"
+#include "game/manager/online/GCMMgr.h"
+#include "game/manager/online/OfferwallMgr.h"
 #include "game/net/ConnectMgr.h"
+#include "game/ui/PopExit.h"
 #include "game/ui/PopTerms.h"
 
 namespace pimsy {
@@ -30,13 +34,15 @@ constexpr std::string_view INVITE_BODY =
 
 Main::Main() {
     GAME_VERSION = parseNumber(appVersion()).value();
+    LANG = platform().app.locale() == "ko-KR" ? "ko" : "en"; // First, because the push report carries it.
     getDevice();
-    LANG = platform().app.locale() == "ko-KR" ? "ko" : "en";
     Assets::setContentScaleFactor(1);
 
     _terms = std::make_unique<PopTerms>(*this);
     engine().overlay.attach(*_terms);
     setLogo();
+    engine().overlay.attach(PopExit::getInstance());
+    PopExit::getInstance().setMain(*this);
     _activities += delayedCall(SCENE_DELAY, [this] { createRenderStage(); });
 }
 
@@ -78,6 +84,11 @@ void Main::sendInviteMsg() {
 
 void Main::getDevice() {
     DEVICE_ID = debug ? "test" : platform().identity.deviceId();
+    if (!debug) {
+        AdMgr::getInstance().preLoad();
+        GCMMgr::getInstance().init();
+        OfferwallMgr::getInstance().init(false);
+    }
     AD_ID.clear();
     _activities += platform().identity.requestAdvertisingId([](const std::string& id) { AD_ID = id; });
 }
@@ -91,6 +102,7 @@ void Main::setLogo() {
 
 void Main::createRenderStage() {
     platform().app.keepAwake(true);
+    _activities += engine().backKey.connect([] { AdMgr::getInstance().showExit(); });
     _activities += engine().focusChanged.connect(
         [this](bool focused) { focused ? activateHandler() : deactivateHandler(); });
 
@@ -115,12 +127,15 @@ void Main::deactivateHandler() {
     engine().stop();
     platform().app.keepAwake(false);
     _game->pauseGame();
+    OfferwallMgr::getInstance().igawEnd();
 }
 
 void Main::activateHandler() {
     engine().start();
     platform().app.keepAwake(true);
     _game->continueGame();
+    OfferwallMgr::getInstance().igawStart();
+    AdMgr::getInstance().activeAdIxo();
 }
 
 } // namespace pimsy

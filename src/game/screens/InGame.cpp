@@ -9,6 +9,7 @@
 #include "game/manager/holdings/EvtMgr.h"
 #include "game/manager/holdings/GarbageMgr.h"
 #include "game/manager/holdings/ItemMgr.h"
+#include "game/manager/online/AdMgr.h"
 #include "game/net/ConnectMgr.h"
 #include "game/objects/actors/Pimsy.h"
 #include "game/objects/actors/Workers.h"
@@ -93,6 +94,7 @@ void InGame::greetPlayer() {
     }
     for (const EvtData& notice : announced.getEvtData(EVT_NOTICE, true))
         showPopup(PopupId::Notice, notice.desc());
+    AdMgr::getInstance().showAdIxoPopup();
 }
 
 void InGame::disposeTemporarily() {
@@ -238,6 +240,8 @@ void InGame::showClock() {
 }
 
 void InGame::showAds(bool shown) {
+    AdMgr::getInstance().isBanner = shown;
+    AdMgr::getInstance().visibleAd(shown);
     _game.visibleAdMask(shown);
 }
 

@@ -10,6 +10,8 @@
 #include "game/events/SceneRoot.h"
 #include "game/manager/SoundMgr.h"
 #include "game/manager/holdings/EvtMgr.h"
+#include "game/manager/online/AdMgr.h"
+#include "game/manager/online/HouseAdMgr.h"
 #include "game/net/ConnectMgr.h"
 #include "game/util/AppInfo.h"
 #include "game/util/Language.h"
@@ -66,15 +68,20 @@ void Intro::initialize() {
     visible = true;
     SoundMgr::getInstance().playMSound(INTRO_BGM);
     playEntrance();
-    if (std::exchange(_firstShowing, false))
+    if (std::exchange(_firstShowing, false)) {
         ConnectMgr::getInstance().chkVersion(*this);
-    else
+    } else {
         initEvent();
+        HouseAdMgr::getInstance().show();
+    }
+    AdMgr::getInstance().isBanner = false;
+    AdMgr::getInstance().visibleAd(false);
     _game.visibleAdMask(false);
 }
 
 void Intro::disposeTemporarily() {
     visible = false;
+    HouseAdMgr::getInstance().hide();
     _armed.clear();
 }
 

@@ -4,6 +4,7 @@
 #include "game/assets/Buttons.h"
 #include "game/manager/SoundMgr.h"
 #include "game/manager/holdings/Economy.h"
+#include "game/manager/online/OfferwallMgr.h"
 #include "game/net/ConnectMgr.h"
 #include "game/util/Language.h"
 
@@ -22,6 +23,8 @@ constexpr double FIRST_ROW = -120;
 constexpr double ROW_PITCH = 37;
 
 constexpr auto BANNERS = std::to_array<Point>({{-84, -84}, {84, -84}, {-84, 26}, {84, 26}});
+constexpr std::array OFFERWALLS{&OfferwallMgr::showTNK, &OfferwallMgr::showAdSync, &OfferwallMgr::showAdpop,
+                                &OfferwallMgr::openNas};
 
 enum IconFrame { GOLD_ICON = 2, RUBY_ICON = 3 };
 
@@ -92,8 +95,8 @@ void PopCharge::setBox(int offer) {
         box->setFrame(box == _boxes[offer] ? 1 : 0);
 }
 
-void PopCharge::openOfferwall(int /*banner*/) {
-    // TODO: open the banner's offerwall: 0 TNK, 1 AdSync, 2 Adpopcorn, 3 NAS.
+void PopCharge::openOfferwall(int banner) {
+    (OfferwallMgr::getInstance().*OFFERWALLS[banner])();
 }
 
 void PopCharge::confirm() {

@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "game/assets/Buttons.h"
 #include "game/manager/SoundMgr.h"
+#include "game/manager/online/AdMgr.h"
+#include "game/manager/online/HouseAdMgr.h"
 #include "game/net/ConnectMgr.h"
 
 namespace pimsy {
@@ -65,12 +67,12 @@ void PopResult::init() {
         armOk();
     _whileShown += delayedCall(COUNT_UP_AT, [this, day] { countUpBonus(day); });
     playSound(Effect::Reveal);
-    // TODO: show the house-ad banner.
+    HouseAdMgr::getInstance().show();
 }
 
 void PopResult::destroy() {
     dismiss();
-    // TODO: hide the house-ad banner.
+    HouseAdMgr::getInstance().hide();
 }
 
 Settlement PopResult::settleAndSave() {
@@ -119,7 +121,7 @@ void PopResult::leave() {
         _screen.startShop();
         destroy();
     });
-    // TODO: give the full-screen ad its chance.
+    AdMgr::getInstance().showFullBanner();
 }
 
 } // namespace pimsy
