@@ -20,7 +20,7 @@ protected:
 
 TEST_F(ResultTest, TheOtherZoosAndBothBonusesJoinTheDay) {
     // The starters stay in zoo 1, with 20 in tips and facility levels that add up to 39; zoo 2 is played.
-    items().setItem(FLOOR, 17);
+    items().setItem(FLOOR, 16);
     items().parse(screen.zoo = 1);
     items().setItem(WAREHOUSE, 5);
     items().setItem(TABLE, 3);
