@@ -62,7 +62,7 @@ void Desktop::listen() {
 
 void Desktop::run() {
     Pacer pacer(std::chrono::steady_clock::now());
-    while (!_quitting) {
+    for (_quitting = false; !_quitting;) {
         std::this_thread::sleep_until(pacer.next());
         _input.poll();
         for (int due = pacer.take(std::chrono::steady_clock::now()); due > 0 && !_quitting; --due)

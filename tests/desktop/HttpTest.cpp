@@ -1,7 +1,6 @@
 #include "desktop/net/CurlHttp.h"
+#include "support/RealTime.h"
 #include "support/TempFolder.h"
-
-#include "desktop/RealTime.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>

@@ -1,12 +1,11 @@
 #include "desktop/audio/Mixer.h"
 #include "desktop/audio/Voice.h"
 #include "desktop/files/Files.h"
+#include "engine/Engine.h"
 #include "game/manager/SoundMgr.h"
 #include "support/FakePlatform.h"
+#include "support/RealTime.h"
 #include "support/TempFolder.h"
-
-#include "desktop/RealTime.h"
-#include "engine/Engine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 #include "desktop/Options.h"
-
-#include "desktop/RealTime.h"
+#include "support/RealTime.h"
 
 #include <gmock/gmock.h>
 

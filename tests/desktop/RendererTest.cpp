@@ -4,8 +4,7 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/TextField.h"
 #include "support/FakePlatform.h"
-
-#include "desktop/RealTime.h"
+#include "support/RealTime.h"
 
 #include <gmock/gmock.h>
 

@@ -6,9 +6,8 @@
 #include "desktop/services/Toasts.h"
 #include "engine/scene/Image.h"
 #include "support/GameTest.h"
+#include "support/RealTime.h"
 #include "support/TempFolder.h"
-
-#include "desktop/RealTime.h"
 
 #include <csignal>
 #include <fstream>
