@@ -15,9 +15,9 @@ namespace {
 // Everything stays above the ad strip.
 constexpr Point KEEPER_AT{44, 100};
 constexpr Point BOARD_AT{274, 80};
-constexpr Point TIPS_AT{310, 146};
-constexpr Point BACK_AT{668, 140};
-constexpr Point HOME_AT{668, 264};
+constexpr Point TIPS_AT{310, 152};
+constexpr Point BACK_AT{672, 136};
+constexpr Point HOME_AT{672, 246};
 constexpr Rect CAPTION{-24, 64, 112, 24}; ///< From its button.
 
 constexpr Localized BACK_CAPTION{"계속하기", "Resume"};
@@ -25,28 +25,20 @@ constexpr Localized HOME_CAPTION{"처음 화면", "Title screen"};
 
 constexpr int TIPS_SHOWN = 3;
 constexpr Localized TIPS[] = {
-    {"핌지를 업그레이드하면 걸음이 빨라져요.", "Upgrade Pimsy and she will walk faster."},
-    {"핌지의 레벨이 오르면 일도 더 빨리 끝내요.", "An upgraded Pimsy also finishes her work sooner."},
-    {"하루가 끝나면 시설을 업그레이드해서 동물원을 키워 보세요.",
-     "Between days, upgrade your facilities to grow your zoo."},
-    {"새 동물은 동물 관리에서 분양받을 수 있어요.",
-     "Adopt new animals with the Animals button between days."},
-    {"일손이 모자라면 매니저, 청소부, 배달원을 고용하세요.",
-     "Too much to do? Hire a manager, a cleaner or a delivery worker."},
-    {"루비는 골드로 바꾸거나 특별한 동물을 분양받는 데 써요.",
-     "Rubies can be exchanged for gold or spent on rarer animals."},
-    {"동물이 탈출하면 철창을 들고 가서 잡아 주세요.",
-     "When an animal runs away, pick up the cage and go catch it."},
-    {"동물의 스트레스가 쌓이면 쓰러지거나 탈출해요.", "Animals under too much stress faint or run away."},
-    {"동물원을 확장하면 골드와 경험치를 더 얻어요.", "Open another zoo to earn extra gold and experience."},
-    {"우리에 쓰레기가 쌓이기 전에 깨끗이 치워 주세요.", "Sweep the cages before the garbage piles up."},
-    {"손님이 즐거우면 입소문이 나서 더 많이 찾아와요.",
-     "Happy visitors spread the word and bring more visitors."},
-    {"매일 출석하면 루비를 선물로 드려요.", "Drop by every day for a free ruby."},
-    {"하루 매출을 높여서 랭킹에 이름을 올려 보세요.",
-     "Make big sales in a single day to climb the rankings."},
-    {"게임 데이터를 지우면 키운 동물원도 사라질 수 있어요.",
-     "Deleting the game's data can wipe out your zoo, so take care."},
+    {"핌지를 업그레이드하면\n걸음이 훨씬 빨라져요.", "Upgrade Pimsy and she will get\naround the zoo faster."},
+    {"핌지의 레벨이 오르면\n일도 더 빨리 끝내요.", "An upgraded Pimsy also\nfinishes her work sooner."},
+    {"하루가 끝나면 시설을 업그레이드해서\n동물원을 키워 보세요.", "Between days, upgrade your\nfacilities to grow your zoo."},
+    {"새 동물은 동물 관리에서\n분양받을 수 있어요.", "Adopt new animals with the\nAnimals button between days."},
+    {"일손이 모자라면 매니저, 청소부,\n배달원을 고용하세요.", "Too busy? Hire a manager,\na cleaner or a delivery worker."},
+    {"루비는 골드로 바꾸거나\n귀한 동물을 분양받는 데 써요.", "Swap rubies for gold, or\nspend them on rarer animals."},
+    {"동물이 탈출하면\n철창을 들고 가서 잡아 주세요.", "When an animal runs away,\npick up the cage and catch it."},
+    {"스트레스가 쌓인 동물은\n쓰러지거나 탈출해요.", "Animals under too much\nstress faint or run away."},
+    {"동물원을 확장하면\n골드와 경험치를 더 얻어요.", "Open another zoo to earn\nextra gold and experience."},
+    {"우리에 쓰레기가 쌓이기 전에\n깨끗이 치워 주세요.", "Sweep the cages before\nthe garbage piles up."},
+    {"손님이 즐거우면 입소문이 나서\n더 많은 손님이 찾아와요.", "Happy visitors spread the word\nand bring more visitors."},
+    {"매일 동물원에 들러 주세요.\n출석 선물로 루비를 드려요.", "Drop by every day:\na free ruby is waiting for you."},
+    {"하루 매출을 높여서\n랭킹에 이름을 올려 보세요.", "Make big sales in a single day\nto climb the rankings."},
+    {"게임 데이터를 지우면\n키운 동물원도 사라질 수 있어요.", "Take care: deleting the game's\ndata can wipe out your zoo."},
 };
 
 std::string drawTips() {
@@ -73,7 +65,7 @@ PopPause::PopPause(GameScreen& screen)
     _panel.addAt<Image>(KEEPER_AT, Assets::getCommons().frame("pimsy0000"));
     _tips = &_panel.addAt<TextField>(
         TIPS_AT, 260, 250,
-        TextStyle{.size = 15, .bold = true, .horizontal = Align::Start, .vertical = Align::Start});
+        TextStyle{.size = 15, .bold = true, .horizontal = Align::Start, .vertical = Align::Start, .lineSpacing = 1.6});
 }
 
 void PopPause::init() {

@@ -12,12 +12,12 @@ namespace {
 
 constexpr Point BOARD_AT{16, 74};
 constexpr Point HEADING_AT{230, 8};
-constexpr Point SUMMARY_AT{44, 96};
-constexpr Point OK_AT{320, 392};
+constexpr Point SUMMARY_AT{44, 98};
+constexpr Point OK_AT{320, 396};
 constexpr double TERMS_X = 44;
 constexpr double PRIVACY_X = 408;
-constexpr double READER_Y = 142;
-constexpr double TICK_BOX_Y = 352;
+constexpr double READER_Y = 146;
+constexpr double TICK_BOX_Y = 355;
 
 // The frames of the tick boxes and of OK.
 constexpr int ON = 0;

@@ -26,9 +26,9 @@ constexpr Point PAUSE{738, 4};
 constexpr Point BOARD_ICON{680, 2};
 
 // The column at the left edge, between the purchase markers.
-constexpr Point START{4, -177};
-constexpr Point MANAGE{4, -299};
-constexpr Point GO_OTHER{4, -238};
+constexpr Point START{4, -176};
+constexpr Point MANAGE{4, -298};
+constexpr Point GO_OTHER{4, -237};
 constexpr Point BACK = START;
 
 enum IconFrame { ACTIVE, PASSIVE };
