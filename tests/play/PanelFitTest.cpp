@@ -50,9 +50,14 @@ TEST_P(PanelFitTest, EveryMessageFitsItsBoxAndClearsItsThumbnails) {
     std::string longNotice;
     for (int line = 0; line < 14; ++line)
         longNotice += "The server has much to say today.\n";
-    const std::map<PopupId, PopupData> widest{
-        {Attend, 2},         {AddSlot, 29}, {ReleaseAnimal, std::vector{0, 1}}, {BuyAnimal, std::vector{59, 100}},
-        {SellBaby, 58},      {Extend, 2},   {Notice, longNotice},               {Check, longNotice}};
+    const std::map<PopupId, PopupData> widest{{Attend, 2},
+                                              {AddSlot, 29},
+                                              {ReleaseAnimal, std::vector{0, 1}},
+                                              {BuyAnimal, std::vector{59, 100}},
+                                              {SellBaby, 58},
+                                              {Extend, 2},
+                                              {Notice, longNotice},
+                                              {Check, longNotice}};
 
     start();
     for (int number = static_cast<int>(NonSpecial); number <= static_cast<int>(Check); ++number) {
@@ -64,7 +69,8 @@ TEST_P(PanelFitTest, EveryMessageFitsItsBoxAndClearsItsThumbnails) {
         expectFit(message);
         const Rect words = message.toStage().apply(message.textBounds());
         for (const SceneNode& node : driver().scene())
-            EXPECT_TRUE(!node.frame.starts_with("thumbAnimal") || node.bounds.bottom() <= words.y) << message.text();
+            EXPECT_TRUE(!node.frame.starts_with("thumbAnimal") || node.bounds.bottom() <= words.y)
+                << message.text();
 
         if (id == VerErr)
             start(); // There is no way back from it.
@@ -80,7 +86,8 @@ TEST_P(PanelFitTest, TheHowToPicturesLieOnTheirBoardSideBySide) {
     const Rect board = driver().find("howtoPan0000").value().bounds;
     std::vector<Rect> placed;
     for (int number = 1; number <= 6; ++number) {
-        const std::string frame = "howDesc" + std::to_string(number) + (options.locale == "ko-KR" ? "0000" : "0001");
+        const std::string frame =
+            "howDesc" + std::to_string(number) + (options.locale == "ko-KR" ? "0000" : "0001");
         const Rect picture = driver().find(frame).value().bounds;
         EXPECT_EQ(board.united(picture), board) << frame;
         for (const Rect& other : placed)
@@ -100,6 +107,21 @@ TEST_P(PanelFitTest, EveryRunOfThreePauseTipsComesUpAndFits) {
         driver().focus(true);
     }
     EXPECT_EQ(runs.size(), 12);
+}
+
+TEST_P(PanelFitTest, TheShopsButtonsCoverNoPurchaseMarker) {
+    seed([](server::Progress& zoo) { zoo.level = 2; });
+    startPlaying();
+    int markers = 0;
+    for (const SceneNode& node : driver().scene()) {
+        if (!node.frame.starts_with("buy_mc"))
+            continue;
+        ++markers;
+        for (const char* button : {"startBtn", "manageBtn", "showBtn"})
+            EXPECT_TRUE(driver().find(worded(button)).value().bounds.intersected(node.bounds).empty())
+                << button;
+    }
+    EXPECT_GT(markers, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, PanelFitTest, testing::Values("ko-KR", "en-US"));
