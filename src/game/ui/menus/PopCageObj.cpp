@@ -3,6 +3,11 @@
 #include "game/manager/holdings/AnimalMgr.h"
 
 namespace pimsy {
+namespace {
+
+constexpr double REWARD_SCALE = 4.0 / 3;
+
+} // namespace
 
 PopCageObj::PopCageObj(Layout layout)
     : _slot(addPicture(*this, {}, Assets::getAtlas(), "slot")),
@@ -12,6 +17,12 @@ PopCageObj::PopCageObj(Layout layout)
       _inUse(addPicture(*this, {0, -16}, Assets::getAtlas(), "empty")) {
     visible = false;
     if (layout == Layout::Reward) {
+        setScale(REWARD_SCALE);
+        // Magnified text would blur, so the name is set larger and not scaled.
+        TextStyle larger = _name.style();
+        larger.size *= REWARD_SCALE;
+        _name.setStyle(larger);
+        _name.setScale(1 / REWARD_SCALE);
         _level.visible = false;
         _name.y += 7;
         _thumb.y += 2;

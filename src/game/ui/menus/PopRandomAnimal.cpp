@@ -52,10 +52,9 @@ PopRandomAnimal::PopRandomAnimal(GameScreen& screen)
       _loading(_panel.addAt<MovieClip>(SHOW_CENTRE, Assets::getAtlas().clip("loading"), LOADING_FPS)),
       _rewardIcon(addPicture(_panel, SHOW_CENTRE, Assets::getAtlas(), "rewardIcon")),
       _reward(_panel.addAt<PopCageObj>(SHOW_CENTRE, PopCageObj::Layout::Reward)),
-      _text(_panel.addAt<TextField>({-155, 106}, 310, 70, TEXT_STYLE)),
+      _text(_panel.addAt<TextField>({-155, 100}, 310, 70, TEXT_STYLE)),
       _close(centred(addButton(_panel, {204, -154}, Assets::getAtlas(), "xBtn"))) {
     addCaption(_panel, {}, Assets::getAtlas(), "randomTxt");
-    _reward.setScale(1.35);
 }
 
 void PopRandomAnimal::init() {

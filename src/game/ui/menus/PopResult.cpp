@@ -6,6 +6,7 @@
 #include "game/manager/online/AdMgr.h"
 #include "game/manager/online/HouseAdMgr.h"
 #include "game/net/ConnectMgr.h"
+#include "game/util/IxoFilter.h"
 
 namespace pimsy {
 namespace {
@@ -13,7 +14,6 @@ namespace {
 constexpr double ABOVE_STAGE = -240;
 constexpr double FIRST_LINE = -88;
 constexpr double LINE_PITCH = 28;
-constexpr double WAITING_ALPHA = 0.45; ///< Of an OK that does not answer yet.
 
 constexpr double COUNT_UP_AT = 1.3;
 constexpr double LEVEL_UP_AT = 2;
@@ -47,7 +47,7 @@ PopResult::PopResult(GameScreen& screen)
     : Page(Heading::Result), _screen(screen), _board(addBoard(_panel)),
       _gold(_board.addAt<Account>({-146, 0}, 6)), _exp(_board.addAt<Account>({146, 0}, 3)),
       _best(addPicture(_board, {-314, 50}, Assets::getCommons(), "best")),
-      _ok(centred(addButton(_board, {0, 146}, Assets::getCommons(), "okBtn_r"))),
+      _ok(centred(addButton(_board, {0, 149}, Assets::getCommons(), "okBtn_r"))),
       _levelUp(addPicture(_board, {0, -10}, Assets::getCommons(), "levelup")) {}
 
 void PopResult::init() {
@@ -60,7 +60,7 @@ void PopResult::init() {
     _exp.show(day.exp, day.facilityBonus, day.totalExp);
     _best.visible = day.bestDay;
     _levelUp.visible = false;
-    _ok.alpha = WAITING_ALPHA;
+    IxoFilter::setFilter(IxoFilter::GRAYSCALE, _ok); // Until it answers.
     if (day.levelUp)
         _whileShown += delayedCall(LEVEL_UP_AT, [this] { celebrateLevel(); });
     else
@@ -108,7 +108,7 @@ void PopResult::celebrateLevel() {
 }
 
 void PopResult::armOk() {
-    _ok.alpha = 1;
+    IxoFilter::setFilter(IxoFilter::IDENTITY, _ok);
     arm(_ok, [this] { leave(); });
 }
 

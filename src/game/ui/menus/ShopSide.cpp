@@ -49,6 +49,8 @@ constexpr auto EFFECTS = std::to_array<ShownEffect>({
 });
 
 constexpr Point LEVEL_PLATE{0, -28};
+constexpr double EFFECT_PLATE_Y = 17;
+constexpr double ROW_PITCH = 27;
 constexpr TextStyle VALUE_STYLE{.size = 16, .bold = true, .color = rgb(0xffffff), .horizontal = Align::Start};
 
 } // namespace
@@ -59,9 +61,10 @@ ShopSide::EffectRow::EffectRow()
 
 ShopSide::ShopSide(Step step)
     : _step(step), _details(add<Sprite>()),
-      _picture(addPicture(_details, {-50, -146}, Assets::getAtlas(), "shopItem")),
-      _level(addNumber(_details, LEVEL_PLATE + Point{14, 0}, 2, "numILv")),
-      _rows{&_details.addAt<EffectRow>({0, 3}), &_details.addAt<EffectRow>({0, 32})} {
+      _picture(addPicture(_details, {-50, -144}, Assets::getAtlas(), "shopItem")),
+      _level(addNumber(_details, LEVEL_PLATE + Point{14, 0}, 2, "numILv")), _rows{
+                                                                                &_details.add<EffectRow>(),
+                                                                                &_details.add<EffectRow>()} {
     setChildIndex(addPicture(*this, LEVEL_PLATE, Assets::getAtlas(), "shopLevelBg"), 0);
 }
 
@@ -89,6 +92,9 @@ void ShopSide::setEff(ItemCode code, int level) {
         row.icon.setFrame(effect.icon);
         row.value.setText(plainDecimal(ItemMgr::getInstance().getItemEff(code).at(effect.list, level)));
     }
+    // The rows are centred on their plate.
+    _rows[0]->y = EFFECT_PLATE_Y - (used > 1 ? ROW_PITCH / 2 : 0);
+    _rows[1]->y = _rows[0]->y + ROW_PITCH;
 }
 
 } // namespace pimsy
