@@ -1,6 +1,7 @@
 #include "desktop/graphics/TextureStore.h"
 
 #include <SDL_video.h>
+#include <malloc.h>
 
 #include <algorithm>
 
@@ -22,6 +23,10 @@ bool supportsShortMipChains() {
                                                    SDL_GL_ExtensionSupported("GL_APPLE_texture_max_level"));
 }
 
+int texelsOf(const Texture& texture) {
+    return texture.width() * texture.height();
+}
+
 } // namespace
 
 TextureStore::TextureStore() : _mipLevels(supportsShortMipChains() ? MIP_LEVELS : 1) {
@@ -41,7 +46,16 @@ GLuint TextureStore::nameOf(const Texture& texture) {
     return complete(loading);
 }
 
-// One texture at a time, so that only one is ever in memory twice.
+// A texture is in memory twice while it loads. So they go one at a time, and the largest first, while there
+// is most room.
+void TextureStore::loadAhead(TextureRef texture) {
+    const auto smallerAndNotBegun = [&](const Loading& other) {
+        return !other.decoding.valid() && !other.upload && texelsOf(*other.texture) < texelsOf(*texture);
+    };
+    const auto place = std::ranges::find_if(_coming, smallerAndNotBegun);
+    _coming.insert(place, {std::move(texture)});
+}
+
 void TextureStore::upkeep() {
     std::erase_if(_loaded, [](const auto& entry) { return entry.first.expired(); });
     if (_coming.empty())
@@ -58,6 +72,8 @@ void TextureStore::upkeep() {
     if (next.upload && next.upload->done()) {
         complete(next);
         _coming.pop_front();
+        // The allocator would hold on to the decoded pixels' memory for good.
+        malloc_trim(0);
     }
 }
 

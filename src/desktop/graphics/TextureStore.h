@@ -19,7 +19,7 @@ public:
     [[nodiscard]] GLuint nameOf(const Texture& texture);
 
     /// Has the texture decoded on another thread and uploaded by the coming calls of `upkeep`.
-    void loadAhead(TextureRef texture) { _coming.push_back({std::move(texture)}); }
+    void loadAhead(TextureRef texture);
 
     /// Once a frame: frees the copies of textures that are gone, and uploads a slice of the next to come.
     void upkeep();
