@@ -5,6 +5,7 @@
 #include "desktop/files/Files.h"
 #include "drive/Driver.h"
 #include "drive/Reports.h"
+#include "drive/player/Player.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -102,6 +103,12 @@ void setNetwork(Driver& driver, Arguments arguments) {
     driver.wire().state = STATES.at(arguments.rest);
 }
 
+void playOn(Driver& driver, Arguments arguments) {
+    const std::int64_t end = engine().clock.frames() + arguments.count();
+    for (Player player(driver); engine().clock.frames() < end;)
+        player.playOn();
+}
+
 template <TouchPhase Phase>
 void touch(Driver& driver, Arguments arguments) {
     driver.touch(Phase, arguments.point());
@@ -119,6 +126,8 @@ const Command COMMANDS[] = {
     {"step", "N", "run N frames", [](Driver& driver, Arguments frames) { driver.step(frames.count()); }},
     {"until", "KEY VALUE", "step until that key of the state has that value", untilState},
     {"await", "NAME", "step until that frame or text is on show", untilShown},
+    {"enter", "", "from the splash to the game screen", [](Driver& driver, Arguments) { Player(driver).enterZoo(); }},
+    {"play", "N", "let a scripted player keep the zoo for N frames", playOn},
     {"down", "X Y", "a touch begins", touch<TouchPhase::Began>},
     {"move", "X Y", "it moves", touch<TouchPhase::Moved>},
     {"up", "X Y", "it ends", touch<TouchPhase::Ended>},

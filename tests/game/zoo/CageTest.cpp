@@ -126,7 +126,7 @@ TEST_F(Cages, TheKeeperCatchesARunawayAndCarriesItHome) {
     EXPECT_EQ(runaway.cell(), map.cage(1).cell());
     EXPECT_TRUE(zoo.getVCus().empty()) << "they have fled, and no more come";
 
-    send({&runaway, map.destinations()[1] /* a trash can */});
+    send({&runaway, &map.trashCan()});
     EXPECT_THAT(keeper.hands(), ElementsAre(CARRY_B + PIG, HAND_EMPTY));
     send({&cage});
     EXPECT_TRUE(zoo.getEscapeFlag());

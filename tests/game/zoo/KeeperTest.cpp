@@ -17,7 +17,7 @@ TEST_F(Keeper, VisitsTappedObjectsInOrderAndEachOnce) {
     EXPECT_THAT(keeper.hands(), ElementsAre(TOBJ1, TOBJ6));
     EXPECT_EQ(map.table(TOBJ5).mount(), 3) << "her hands were full";
     EXPECT_EQ(keeper.position(), (Point{286, 290}));
-    send({map.destinations()[1] /* a trash can */});
+    send({&map.trashCan()});
     EXPECT_THAT(keeper.hands(), ElementsAre(HAND_EMPTY, HAND_EMPTY));
 }
 

@@ -10,6 +10,10 @@ class ZooScene;
 /// A figure that follows routes: it goes `_speed` pixels a tick, straight toward one cell after another.
 /// Its own cell is that of the last place it reached.
 class Walker : public MapObject {
+public:
+    /// Where it is going or working. None while it is idle.
+    [[nodiscard]] const MapObject* destination() const { return _destination; }
+
 protected:
     Walker(ZooScene& scene, const SkeletonFactory& factory, Point figureOffset);
 
@@ -36,7 +40,6 @@ protected:
     /// The pose's name with "b" after it while walking away from the viewer, and otherwise "f".
     [[nodiscard]] std::string facing(std::string_view pose) const;
 
-    [[nodiscard]] bool moving() const { return _moving; }
     [[nodiscard]] Point step() const { return _step; }
 
     /// The cell that it is making for, or has last made for.

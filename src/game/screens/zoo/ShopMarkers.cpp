@@ -29,6 +29,10 @@ ShopMarkers::ShopMarkers() {
     }
 }
 
+Point ShopMarkers::positionOf(ItemCode code) {
+    return POSITIONS.at(code);
+}
+
 void ShopMarkers::show() {
     std::ranges::for_each(_markers, &BuyObj::init);
 }

@@ -15,6 +15,8 @@ public:
     /// A touch has ended on a marker.
     Signal<ItemCode> tapped;
 
+    [[nodiscard]] static Point positionOf(ItemCode code);
+
     void show();
     void update();
     void hide();

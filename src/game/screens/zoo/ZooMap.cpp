@@ -54,7 +54,7 @@ void ZooMap::buildFixtures(ZooScene& scene, const SkeletonFactory& people) {
     build<Deco>(_sorted, {410, 95}, SIGN, "sign");
     build<Deco>(_sorted, {85, 180}, MILEPOST, "milepost");
     _cleanerStand = &build<Deco>(_sorted, {632, 195}, CLEANER, "cleaner", Cell{9, 3});
-    build<Deco>(_sorted, {750, 140}, TRASH1, "trash", Cell{11, 2});
+    _trashCan = &build<Deco>(_sorted, {750, 140}, TRASH1, "trash", Cell{11, 2});
     build<Deco>(_sorted, {750, 320}, TRASH2, "trash", Cell{11, 7});
     build<Deco>(_behind, {240, 135}, TABLE, "table");
     build<Deco>(_behind, {240, 180}, TABLE, "table");

@@ -40,6 +40,7 @@ public:
 
     [[nodiscard]] TableObj& table(ItemCode item) const { return *_tables.at(item - TOBJ1); }
     [[nodiscard]] MapObject& cleanerStand() const { return *_cleanerStand; }
+    [[nodiscard]] MapObject& trashCan() const { return *_trashCan; } ///< The one that every zoo has.
     [[nodiscard]] Pimsy& keeper() const { return *_keeper; }
     [[nodiscard]] Deliverer& deliverer() const { return *_deliverer; }
 
@@ -75,6 +76,7 @@ private:
     std::vector<Cus*> _visitors;
     std::vector<Alba*> _workers;
     MapObject* _cleanerStand = nullptr;
+    MapObject* _trashCan = nullptr;
     Warehouse* _warehouse = nullptr;
     Drink* _drink = nullptr;
     Food* _food = nullptr;
