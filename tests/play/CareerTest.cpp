@@ -82,7 +82,7 @@ TEST_F(CareerTest, TheSameSeedAndTapsGiveTheSameDay) {
 }
 
 TEST_F(CareerTest, ANeglectedZooRunsOnItsWorkersAndBuildsNothingButTheRunawaysArmature) {
-    seed([](server::Progress& zoo) { makeBusiestZoo(zoo, 75); });
+    seed([](server::Progress& zoo) { makeBusiestZoo(zoo, 90); });
     launch();
     Player player(driver());
     player.enterZoo();
@@ -92,7 +92,8 @@ TEST_F(CareerTest, ANeglectedZooRunsOnItsWorkersAndBuildsNothingButTheRunawaysAr
 
     waitUntil([this] { return game().inGame().gameState() == GAME_OVER_READY; }, 600);
     listen();
-    EXPECT_THAT(heard, IsSupersetOf(namesOf({Effect::Payment, Effect::Faint, Effect::Escape, Effect::TimeUp})));
+    EXPECT_THAT(heard,
+                IsSupersetOf(namesOf({Effect::Payment, Effect::Faint, Effect::Escape, Effect::TimeUp})));
     collect(game(), after);
     EXPECT_EQ(after.size(), before.size() + 1);
     EXPECT_TRUE(std::ranges::none_of(before, &std::weak_ptr<DisplayObject>::expired));
@@ -111,8 +112,9 @@ TEST_F(CareerTest, AHundredDaysFromANewAccountAllCloseAndAreFoundAgain) {
         listen();
     }
 
-    EXPECT_THAT(heard, IsSupersetOf(namesOf({Effect::Purchase, Effect::Draw, Effect::Birth, Effect::Cure, Effect::Eat,
-                                             Effect::Work, Effect::Delivery, Effect::Cleaning, Effect::Escape})));
+    EXPECT_THAT(
+        heard, IsSupersetOf(namesOf({Effect::Purchase, Effect::Draw, Effect::Birth, Effect::Cure, Effect::Eat,
+                                     Effect::Work, Effect::Delivery, Effect::Cleaning, Effect::Escape})));
     const server::Progress saved = account().progress;
     EXPECT_EQ(saved.extend, 1);
 
