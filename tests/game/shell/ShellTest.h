@@ -16,7 +16,7 @@ protected:
 
     static constexpr double SPLASH_SECONDS = 1.5;
 
-    /// As on a PC, no push registration comes, so there is no report among the requests.
+    /// No push registration comes, so there is no report among the requests.
     ShellTest() { fake.push.silent = true; }
 
     /// Starts the app, or starts it again, and waits for the splash to go.
