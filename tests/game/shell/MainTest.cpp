@@ -33,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(MainTest, TheSplashStaysItsTimeAndNothingIsSentBeforeConsent) {
+TEST_F(MainTest, TheSplashStaysItsTimeAndTheGameWaitsForConsent) {
     app.emplace();
     wait(1.2);
     EXPECT_TRUE(shows("logo"));
