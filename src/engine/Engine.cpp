@@ -54,10 +54,19 @@ void Engine::touch(int id, TouchPhase phase, Point position) {
         _touches.follow(id, phase, position);
         return;
     }
-    DisplayObject* target = overlay.hitTest(position);
-    if (!target && _running)
-        target = stage.hitTest(position);
-    _touches.begin(id, position, target);
+    _touches.begin(id, position, targetAt(position));
+}
+
+bool Engine::reaches(const DisplayObject& object, Point position) {
+    const DisplayObject* target = targetAt(position);
+    while (target && target != &object)
+        target = target->parent();
+    return target != nullptr;
+}
+
+DisplayObject* Engine::targetAt(Point position) {
+    DisplayObject* const onOverlay = overlay.hitTest(position);
+    return onOverlay || !_running ? onOverlay : stage.hitTest(position);
 }
 
 } // namespace pimsy

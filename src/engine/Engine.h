@@ -43,6 +43,9 @@ public:
     /// One phase of one finger, in stage pixels.
     void touch(int id, TouchPhase phase, Point position);
 
+    /// Whether a touch that began there would go to the object or to something in it.
+    [[nodiscard]] bool reaches(const DisplayObject& object, Point position);
+
     /// Ends every touch in progress as `Cancelled`.
     void cancelTouches() { _touches.cancelAll(); }
 
@@ -71,6 +74,8 @@ public:
     Sprite overlay; ///< Also in stage pixels. It is above the stage and gets touches first.
 
 private:
+    [[nodiscard]] DisplayObject* targetAt(Point position);
+
     TouchRouter _touches;
     bool _running = true;
 };

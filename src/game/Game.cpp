@@ -5,12 +5,15 @@
 #include "game/manager/SoundMgr.h"
 #include "game/manager/online/AdMgr.h"
 #include "game/manager/online/HouseAdMgr.h"
+#include "game/manager/online/RankMgr.h"
 #include "game/net/ConnectMgr.h"
 #include "game/screens/InGame.h"
 #include "game/screens/Intro.h"
 #include "game/ui/PopHowto.h"
 #include "game/ui/PopLoading.h"
 #include "game/ui/PopMsg.h"
+#include "game/ui/PopOption.h"
+#include "game/ui/PopRank.h"
 #include "platform/Storage.h"
 
 namespace pimsy {
@@ -35,12 +38,14 @@ void initOp() {
 } // namespace
 
 Game::Game(AppShell& main)
-    : _inGame(add<InGame>(*this)), _intro(add<Intro>(*this)), _howto(add<PopHowto>(*this)),
+    : _inGame(add<InGame>(*this)), _intro(add<Intro>(*this)), _rank(add<PopRank>(*this, _inGame, main)),
+      _howto(add<PopHowto>(*this)), _option(add<PopOption>(*this)),
       _message(add<PopMsg>(*this, _inGame, main)), _loading(add<PopLoading>()),
       _adMask(addAt<Image>({0, STAGE.height - adMaskY}, Assets::getBitmap("Bgmask"))) {
     attach(HouseAdMgr::getInstance());
     setChildIndex(HouseAdMgr::getInstance(), childIndex(_adMask));
     _adMask.visible = false;
+    RankMgr::getInstance().init();
     initOp();
     _navigating = events.connect([this](const Event& event) {
         if (event.type == NavigationEvent::CHANGE_SCREEN)
@@ -75,8 +80,9 @@ void Game::continueGame() {
 void Game::showPopup(PopupId id, PopupData data) {
     switch (id) {
     case PopupId::Rank:
+        return _rank.init();
     case PopupId::Option:
-        return;
+        return _option.init();
     case PopupId::Howto:
         return _howto.init();
     case PopupId::Gold:
@@ -96,6 +102,8 @@ void Game::hidePopup(PopupId id) {
         leaveRanking();
     else if (id == PopupId::Howto)
         _howto.destroy();
+    else if (id == PopupId::Option)
+        _option.destroy();
 }
 
 void Game::showLoading() {
@@ -111,6 +119,7 @@ void Game::visibleAdMask(bool shown) {
 }
 
 void Game::visitHome(const VisitedZoo& zoo) {
+    _rank.visible = false;
     if (_screen == Screen::Game)
         return showOwnZooAgain();
 
@@ -126,7 +135,9 @@ void Game::visitHome(const VisitedZoo& zoo) {
     _inGame.initialize(zoo);
 }
 
-void Game::backHome() {}
+void Game::backHome() {
+    _rank.visible = true;
+}
 
 void Game::saveOp(double music, double effects) {
     platform().preferences.set(SWITCH_STORE, SWITCH_KEY, {music, effects});
@@ -165,6 +176,7 @@ void Game::showOwnZooAgain() {
 }
 
 void Game::leaveRanking() {
+    _rank.destroy();
     if (_screen == Screen::VisitHome) {
         SoundMgr::getInstance().stopAll();
         showTitle();

@@ -11,6 +11,8 @@ class Intro;
 class PopHowto;
 class PopLoading;
 class PopMsg;
+class PopOption;
+class PopRank;
 
 /// The root of the scene. It owns the two screens and the popups that they share, and switches between them.
 class Game : public SceneRoot {
@@ -59,7 +61,9 @@ private:
     // Back to front.
     InGame& _inGame;
     Intro& _intro;
+    PopRank& _rank;
     PopHowto& _howto;
+    PopOption& _option;
     PopMsg& _message;
     PopLoading& _loading;
     Image& _adMask;

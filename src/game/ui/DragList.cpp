@@ -9,6 +9,7 @@ namespace pimsy {
 namespace {
 
 constexpr double FRICTION = 0.9;
+constexpr double WHEEL_STEP = 48;
 
 } // namespace
 
@@ -25,6 +26,10 @@ Handle DragList::arm() {
     _listening += touched.connect([this](const Touch& touch) {
         if (!_armed->ended)
             onTouch(touch);
+    });
+    _listening += engine().wheelTurned.connect([this](Point pointer, double steps) {
+        if (!_armed->ended && engine().reaches(*this, pointer))
+            scrollBy(steps * WHEEL_STEP);
     });
     _listening += engine().enterFrame.connect([this] { _armed->ended ? _listening.clear() : onFrame(); });
     return Handle(_armed);

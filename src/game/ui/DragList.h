@@ -18,7 +18,7 @@ public:
     /// Rows and cells go in here.
     Sprite& content;
 
-    /// The list answers the finger and glides only while the handle lasts.
+    /// The list answers the finger and the mouse wheel, and glides, only while the handle lasts.
     Handle arm();
 
     /// The content's position runs from 0 down to this limit; one above 0 counts as 0.

@@ -45,10 +45,6 @@ public:
         _thumb.touchable = false;
 
         _listening += _list.arm();
-        _listening += engine().wheelTurned.connect([this](Point pointer, double steps) {
-            if (_list.boundsOnStage().contains(pointer))
-                _list.scrollBy(steps * WHEEL_STEP);
-        });
         _listening += engine().enterFrame.connect(
             [this] { _thumb.y = -_list.offset() / _range * (HEIGHT - _thumb.height()); });
     }
@@ -57,7 +53,6 @@ private:
     static constexpr double WIDTH = 348;
     static constexpr double HEIGHT = 204;
     static constexpr double MARGIN = 10;
-    static constexpr double WHEEL_STEP = 48;
 
     DragList& _list = add<DragList>(DragList::Direction::Vertical, WIDTH, HEIGHT, true);
     Image& _thumb = addAt<Image>({WIDTH - 14, 0}, Assets::getCommons().frame("termsThumb0000"));

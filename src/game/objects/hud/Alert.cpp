@@ -11,6 +11,7 @@ namespace pimsy {
 namespace {
 
 constexpr double NAME_WIDTH = 90;
+constexpr double NAME_HEIGHT = 20;
 constexpr double MESSAGE_WIDTH = 340;
 constexpr double TEXT_HEIGHT = 28; ///< The longest English messages take two lines.
 constexpr double TEXT_TOP = 5;
@@ -47,7 +48,8 @@ TextStyle styled(Align horizontal) {
 
 Alert::Alert()
     : _picture(add<MovieClip>(Assets::getAtlas().clip("alertPop"))),
-      _name(addAt<TextField>({WELCOME_LEFT, TEXT_TOP}, NAME_WIDTH, TEXT_HEIGHT, styled(Align::Centre))),
+      _name(addAt<TextField>({WELCOME_LEFT, TEXT_TOP + (TEXT_HEIGHT - NAME_HEIGHT) / 2}, NAME_WIDTH,
+                             NAME_HEIGHT, styled(Align::Centre))),
       _message(addAt<TextField>({0, TEXT_TOP}, MESSAGE_WIDTH, TEXT_HEIGHT, styled(Align::Centre))) {
     touchable = visible = false;
 }
