@@ -10,9 +10,10 @@ set(PIMSY_SANITIZE "" CACHE STRING "Sanitizers to build with, as for -fsanitize=
 set(PIMSY_BAKED_ASSETS "" CACHE PATH "Embed the assets that another build has baked here, instead of baking")
 
 # Fused multiply-add would make a seeded day differ between processors.
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Werror -ffp-contract=off)
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror -ffp-contract=off)
 # Designated initializers leave members at their defaults on purpose.
 add_compile_options(-Wno-missing-field-initializers)
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     # GCC 12 reports overlapping copies inside std::string that do not exist.
     add_compile_options(-Wno-restrict)
