@@ -19,6 +19,7 @@ Handle Wire::withhold(std::optional<HttpResult> result, Completion done) {
     const auto& request = _withheld.emplace_back(std::make_shared<Withheld>());
     request->result = std::move(result);
     request->done = std::move(done);
+    request->framesLeft = lag;
     return Handle(request);
 }
 
@@ -27,7 +28,7 @@ void Wire::deliver() {
     _http.awaitNew(patience);
     _http.deliver();
     for (const auto& request : due)
-        if (request->result && !std::exchange(request->ended, true))
+        if (request->result && request->framesLeft-- <= 0 && !std::exchange(request->ended, true))
             request->done(*request->result);
     std::erase_if(_withheld, [](const auto& request) { return request->ended; });
 }

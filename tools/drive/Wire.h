@@ -32,12 +32,16 @@ public:
     /// While the line is up: a result to give in place of sending the request, or none to send it.
     std::function<std::optional<HttpResult>(const HttpRequest&)> forge;
 
+    /// How many frames longer a forged result takes. `forge` may set it for each request.
+    int lag = 0;
+
     Signal<const HttpRequest&> sent;
 
 private:
     struct Withheld : Activity {
         std::optional<HttpResult> result;
         Completion done;
+        int framesLeft = 0;
     };
 
     Handle withhold(std::optional<HttpResult> result, Completion done);

@@ -55,9 +55,8 @@ std::optional<Point> touchPoint(Engine& engine, const DisplayObject& object) {
     std::ranges::stable_sort(points, {}, [&area](Point point) { return distance(point, area.centre()); });
 
     for (const Point point : points)
-        for (const DisplayObject* hit = engine.stage.hitTest(point); hit; hit = hit->parent())
-            if (hit == &object)
-                return point;
+        if (engine.reaches(object, point))
+            return point;
     return std::nullopt;
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "drive/Driver.h"
+
+namespace pimsy::monkey {
+
+/// Takes the next step, by a real tap, on the way from wherever the game is to the end of a day: it consents,
+/// leaves popups and visits, presses Play and Start, follows the tutorial and catches runaways.
+void guide(Driver& driver);
+
+/// Whether the player's own zoo is on show with nothing in front of it.
+[[nodiscard]] bool inOwnZoo(Driver& driver);
+
+} // namespace pimsy::monkey

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/Json.h"
+#include "drive/Wire.h"
+#include "monkey/Tally.h"
+#include "server/Service.h"
+
+namespace pimsy::monkey {
+
+/// The real server's rules behind a line that misbehaves, for one run of the game. It answers inside the
+/// process, with seeded chance and a fixed date, so that a run can be repeated.
+///
+/// It throws when the game sends a save that would harm the account.
+class MoodyServer {
+public:
+    MoodyServer(const std::filesystem::path& dataDir, std::uint64_t seed, std::int64_t now, Tally& tally);
+
+    /// From now on it answers whatever is sent there.
+    void answerOn(Wire& wire);
+
+    /// A start-up request has met a fault, after which the title may rightly stay dead.
+    [[nodiscard]] bool spoiltStartUp() const { return _spoiltStartUp; }
+
+    double faultChance = 0; ///< Of each request.
+    int longestLag = 0;     ///< In frames.
+
+private:
+    enum class Fault { None, Refused, Silent, AnswerLost, Rubbish, CutOff, Lie, Maintenance };
+
+    [[nodiscard]] HttpResult answer(const HttpRequest& request, Wire& wire);
+    [[nodiscard]] Fault drawFault(const std::string& flag);
+    [[nodiscard]] HttpResult carryOut(const HttpRequest& request, const Json& envelope);
+    void checkHoldings(const Json& envelope);
+
+    Random _random;
+    server::Service _service;
+    std::int64_t _now;
+    Tally& _tally;
+    bool _spoiltStartUp = false;
+    bool _liedAboutAccount = false;
+};
+
+} // namespace pimsy::monkey
