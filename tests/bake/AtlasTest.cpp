@@ -130,11 +130,12 @@ TEST_F(Atlas, RewritesOnlyWhatHasChanged) {
     EXPECT_EQ(frame("a0000").ink, (Rect{-2, 0, 4, 4})) << "a cached picture keeps its place";
 }
 
-TEST_F(Atlas, ReportsFramesThatAreNotDrawn) {
-    write("frames.tsv", "atlas\tclip\tframes\tshows\ngame1\tfog\t2+\tDust\ncommons\tgap\t1\tOther atlas\n");
+TEST_F(Atlas, FramesThatAreNotDrawnFailTheBake) {
+    write("frames.tsv", "atlas\tclip\tframes\tshows\ngame1\tfog\t2\tDust\ncommons\tgap\t1\tOther atlas\n");
     writeSvg("a.svg",
              R"(<g data-frame="fog0000" data-box="0 0 1 1"/><g data-frame="gap0001" data-box="0 0 1 1"/>)");
-    EXPECT_THAT(bake(), ElementsAre("commons gap0000", "game1 fog0001", "game1 gap0000"));
+    EXPECT_THAT(namedAsMissing(), ElementsAre("commons gap0000", "game1 fog0001", "game1 gap0000"));
+    EXPECT_FALSE(exists(output / "game1.xml"));
 }
 
 TEST_F(Atlas, NamesTheFileAndLineOfAFault) {

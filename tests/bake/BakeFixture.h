@@ -2,6 +2,7 @@
 
 #include "bake/pictures/Bake.h"
 #include "bake/pictures/Error.h"
+#include "core/Text.h"
 
 #include <gmock/gmock.h>
 
@@ -29,9 +30,9 @@ protected:
         write(name, R"(<svg xmlns="http://www.w3.org/2000/svg" data-atlas="game1">)" + content + "</svg>");
     }
 
-    std::vector<std::string> bake() {
+    void bake() {
         PictureCache cache(root / "cache");
-        return bakeAll(sources, cache, output);
+        bakeAll(sources, cache, output);
     }
 
     std::string bakeError() try {
@@ -39,6 +40,12 @@ protected:
         return "no error";
     } catch (const Error& error) {
         return error.what();
+    }
+
+    /// The lines of the error after its first.
+    std::vector<std::string> namedAsMissing() {
+        const auto lines = split(bakeError(), '\n');
+        return {lines.begin() + 1, lines.end()};
     }
 
     const Path root = Path(testing::TempDir()) / ("pimsy-bake-" + std::to_string(getpid()));

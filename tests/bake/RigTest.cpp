@@ -78,7 +78,7 @@ TEST_F(Rig, OverridesWhatItIncludesAndSharesTheRest) {
     EXPECT_EQ(data.tracks.size(), 3U);
 }
 
-TEST_F(Rig, ReportsWhatTheGameAsksForInVain) {
+TEST_F(Rig, WhatTheGameAsksForInVainFailsTheBake) {
     write("skeletons.json",
           R"([{"set": "animal", "armatures": ["cat"], "looping": ["walk"], "once": ["eat", "die"],
         "parts": [{"bones": ["head"], "looks": ["x", "y"]}, {"bones": ["feed"]},
@@ -86,7 +86,7 @@ TEST_F(Rig, ReportsWhatTheGameAsksForInVain) {
         {"set": "char", "armatures": ["cat"], "parts": []}])");
     writeRig(R"("bones": [{"name": "head", "looks": {"x": "one"}}, {"name": "tail", "looks": {"y": "one"}}],
         "animations": {"walk": {"duration": 1, "loop": true}, "eat": {"duration": 1, "loop": true}})");
-    EXPECT_THAT(bake(),
+    EXPECT_THAT(namedAsMissing(),
                 ElementsAre(R"(animal cat: look "y" of head)", R"(animal cat: bone "feed")",
                             R"(animal cat: look "x" of tail)", R"(animal cat: one-shot animation "eat")",
                             R"(animal cat: one-shot animation "die")", R"(char cat: armature "cat")"));

@@ -17,6 +17,7 @@ public:
 
     /// The frames called `name` and exactly four digits, in their order.
     [[nodiscard]] const Clip& clip(std::string_view name) const;
+    [[nodiscard]] bool hasClip(std::string_view name) const { return _clips.contains(name); }
 
 private:
     std::map<std::string, FrameRef, std::less<>> _frames;

@@ -1,5 +1,7 @@
 #include "engine/scene/Button.h"
 
+#include "engine/render/Canvas.h"
+
 namespace pimsy {
 namespace {
 
@@ -11,6 +13,19 @@ constexpr double SLACK = 12;
 Button::Button(FrameRef up, FrameRef down)
     : Image(up), _up(std::move(up)), _down(std::move(down)),
       _listening(touched.connect([this](const Touch& touch) { onTouch(touch); })) {}
+
+void Button::setCaption(FrameRef caption, double sink) {
+    _caption = std::move(caption);
+    _sink = sink;
+}
+
+void Button::paintContent(Canvas& canvas, const Placement& placement) const {
+    Image::paintContent(canvas, placement);
+    if (!_caption)
+        return;
+    const Matrix sunk{.ty = picture() == _up ? 0 : _sink};
+    canvas.picture(*_caption, {placement.matrix * sunk, placement.alpha});
+}
 
 void Button::onTouch(const Touch& touch) {
     if (touch.phase == TouchPhase::Began && !_finger)

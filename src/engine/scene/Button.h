@@ -15,12 +15,20 @@ public:
     /// Always the bounds of the unpressed picture.
     [[nodiscard]] Rect bounds() const override { return _up->box; }
 
+    /// Words drawn over the picture, in its coordinates. They go down by `sink` with the pressed picture.
+    void setCaption(FrameRef caption, double sink);
+
+protected:
+    void paintContent(Canvas& canvas, const Placement& placement) const override;
+
 private:
     void onTouch(const Touch& touch);
     void showPressed(bool pressed);
 
     FrameRef _up;
     FrameRef _down;
+    FrameRef _caption;
+    double _sink = 0;
     std::optional<int> _finger;
     Handle _listening;
 };

@@ -5,8 +5,9 @@
 
 namespace pimsy {
 
-/// Adds the button of that clip. Its frames are up and pressed; a button with words has that pair in Korean
-/// and then in English.
+/// Adds the button of that clip, whose frames are up and, if it has a second, pressed. A button with words
+/// has that pair in Korean and then in English, or else a clip of the words alone, named like it with "Txt"
+/// added.
 Button& addButton(Sprite& parent, Point position, const TextureAtlas& atlas, std::string_view clip);
 
 } // namespace pimsy

@@ -54,7 +54,7 @@ Intro::Intro(SceneRoot& game)
       _howto(addButton(*this, HOWTO_AT, Assets::getCommons(), "howtoBtn")),
       _rank(addButton(*this, RANK_AT, Assets::getCommons(), "rankBtn")),
       _option(addAt<Button>(OPTION_AT, picture("option0000"), picture("optionBtn0001"))),
-      _moreGames(addAt<Button>(MORE_GAMES_AT, picture("moreGamesM0000"))) {
+      _moreGames(addButton(*this, MORE_GAMES_AT, Assets::getCommons(), "moreGamesM")) {
     _backdrop.add<Image>(picture("introBg0000"));
     _backdrop.addAt<Image>(BOARD_AT, picture("playboard0000"));
     _backdrop.addAt<TextField>(VERSION_AT, 100, 18, TextStyle{.size = 12, .bold = true},

@@ -1,13 +1,16 @@
 #include "game/ui/Page.h"
 
 #include "engine/Engine.h"
-#include "engine/scene/MovieClip.h"
 #include "game/assets/Assets.h"
+#include "game/ui/menus/MenuParts.h"
 
 namespace pimsy {
 namespace {
 
 constexpr Point HEADING_AT{230, 8};
+
+/// By `Heading`.
+constexpr std::array HEADING_WORDS{"howtoTitle", "optionsTitle", "pauseTitle", "rankingTitle", "resultTitle"};
 
 } // namespace
 
@@ -15,7 +18,9 @@ Page::Page(Heading heading) : Popup(STAGE.centre()) {
     const TextureAtlas& commons = Assets::getCommons();
     _panel.pivot = STAGE.centre();
     _panel.add<Image>(commons.frame("panImage0000"));
-    _panel.addAt<MovieClip>(HEADING_AT, commons.clip("titles")).setFrame(static_cast<int>(heading));
+    const int index = static_cast<int>(heading);
+    addPicture(_panel, HEADING_AT, commons, "titles", index);
+    addCaption(_panel, HEADING_AT, commons, HEADING_WORDS.at(index));
 }
 
 } // namespace pimsy

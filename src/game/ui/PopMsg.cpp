@@ -17,6 +17,8 @@ namespace {
 using enum PopupId;
 
 constexpr double OPENING_TIME = 0.2;
+constexpr Point HOSTS_AT{0, -160};
+constexpr Point RULE_AT{0, 71};
 constexpr Point TEXT_AT{-145, -110};
 constexpr double TEXT_DROP = 18; ///< Under thumbnails, so that the longest text clears their feet.
 constexpr TextStyle TEXT_STYLE{.size = 14, .bold = true};
@@ -63,6 +65,8 @@ PopMsg::PopMsg(SceneRoot& game, GameScreen& screen, AppShell& main)
     Image& board = _panel.add<Image>(Assets::getCommons().frame("chargeImage0000"));
     board.centrePivot();
     _panel.setChildIndex(board, 0);
+    _panel.addAt<Image>(HOSTS_AT, Assets::getCommons().frame("msgHosts0000"));
+    _panel.addAt<Image>(RULE_AT, Assets::getCommons().frame("msgRule0000"));
     _thumbnails.touchable = false;
 }
 

@@ -31,9 +31,9 @@ TEST_F(Cages, EachKindOfOrderIsServedFromItsTable) {
         ItemCode item;
         const char* sound;
         int garbage;
-    } cases[] = {{RABBIT, 0.2, TOBJ1, "sound23", 1}, {PIG, 0.2, TOBJ2, "sound23", 1},
+    } cases[] = {{RABBIT, 0.2, TOBJ1, "sound23", 1},  {PIG, 0.2, TOBJ2, "sound23", 1},
                  {DOLPHIN, 0.2, TOBJ3, "sound23", 1}, {RABBIT, 0.3, TOBJ5, "sound12", 0},
-                 {PIG, 0.6, TOBJ6, "sound63", 0},    {DOLPHIN, 0.9, TOBJ7, "sound79", 0}};
+                 {PIG, 0.6, TOBJ6, "sound63", 0},     {DOLPHIN, 0.9, TOBJ7, "sound79", 0}};
     for (const auto& order : cases) {
         SCOPED_TRACE(order.item);
         keepOnly({order.animal}, {.level = 1, .stress = 20, .pos = 2});
@@ -82,6 +82,15 @@ TEST_F(Cages, AnOrderThatIsIgnoredAddsStressUntilTheAnimalFaintsForTheDay) {
     EXPECT_EQ(cage.getFather().state, AnimalState::Idle);
 }
 
+TEST_F(Cages, NoAnimalCoversAnOrder) {
+    keepOnly({RABBIT, DOE}, {.level = 1, .happy = HAPPY_MALE_BABY, .pos = 2});
+    startDay();
+    cage.orderAnimal(cage.getFather(), TOBJ1);
+    const PopOrder& bubble = cage.getFather().getPopObj();
+    EXPECT_EQ(bubble.x, cage.getFather().x + 37);
+    EXPECT_GT(cage.childIndex(*bubble.parent()), cage.childIndex(cage.getMother()) + 1) << "the baby is next";
+}
+
 TEST_F(Cages, GarbageStressesUntilTheKeeperCleansIt) {
     keepOnly({RABBIT, DOE}, {.level = 1, .pos = 2});
     GarbageMgr::getInstance().setGarbage(1, 8);
@@ -116,7 +125,8 @@ TEST_F(Cages, TheKeeperCatchesARunawayAndCarriesItHome) {
     letEscape();
     ASSERT_FALSE(zoo.getEscapeFlag());
     EXPECT_EQ(runaway.position(), (Point{383, 140}));
-    EXPECT_EQ(until([&] { return !runaway.resting(); }), EscapeAnimal::MOVE_TIME - 1) << "it has had one tick";
+    EXPECT_EQ(until([&] { return !runaway.resting(); }), EscapeAnimal::MOVE_TIME - 1)
+        << "it has had one tick";
     EXPECT_EQ(std::pair(heard("music2"), heard("music3")), std::pair(1, 1));
 
     tap(runaway);
@@ -181,7 +191,8 @@ TEST_F(Cages, TheResetCancelsAHeartAndAReactionButGarbageGoesToTheZooThatWasFed)
     wait(16);
     EXPECT_EQ(cage.getFather().state, AnimalState::Absent);
     EXPECT_EQ(heard("sound11"), 0);
-    EXPECT_TRUE(std::ranges::none_of(listScene(engine), [](auto& node) { return node.frame.starts_with("arrow"); }));
+    EXPECT_TRUE(
+        std::ranges::none_of(listScene(engine), [](auto& node) { return node.frame.starts_with("arrow"); }));
     EXPECT_EQ(GarbageMgr::getInstance().getSaveData(0), "0,1,0,0,0,0,0,0,0");
     EXPECT_EQ(GarbageMgr::getInstance().getSaveData(1), "0,0,0,0,0,0,0,0,0");
 }

@@ -37,7 +37,7 @@ std::vector<FrameName> namesOf(const SvgLibrary& library, pugi::xml_node element
     return names;
 }
 
-/// The least number of frames of each clip in the list.
+/// The number of frames of each clip in the list.
 std::map<FrameName, int> readClipList(const Path& file) {
     std::map<FrameName, int> clips;
     const auto lines = split(readFile(file), '\n');
@@ -45,7 +45,7 @@ std::map<FrameName, int> readClipList(const Path& file) {
         if (trim(lines[i]).empty())
             continue;
         const auto cells = split(lines[i], '\t');
-        const int count = cells.size() < 3 ? 0 : readInt(split(cells[2], '+').front());
+        const int count = cells.size() < 3 ? 0 : readInt(cells[2]);
         if (count <= 0 || std::ranges::count(ATLASES, cells[0]) == 0)
             throw Error(fmt::format("{}:{}", file.string(), i + 1), "expected an atlas, a clip and a count");
         clips[{cells[0], cells[1]}] = count;

@@ -18,7 +18,6 @@ struct Options {
     std::string output;
     std::string reference;
     std::vector<std::string> choices;
-    bool listMissing = false;
     FigureChoice figures;
     SheetStyle style;
 };
@@ -53,15 +52,9 @@ void addSheetOptions(CLI::App& command, Options& options) {
 void addBuild(CLI::App& app, Options& options) {
     auto& command = *app.add_subcommand("build", "Bake the atlases, loose pictures and skeleton sets");
     command.add_option("folder", options.output, "Where they go")->required();
-    command.add_flag("--missing", options.listMissing, "List the names that got a placeholder");
     command.callback([&] {
         PictureCache cache(options.cache);
-        const auto missing = bakeAll(options.sources, cache, options.output);
-        if (options.listMissing)
-            for (const auto& name : missing)
-                fmt::print("{}\n", name);
-        else if (!missing.empty())
-            fmt::print("{} names are not drawn yet and got placeholders\n", missing.size());
+        bakeAll(options.sources, cache, options.output);
     });
 }
 

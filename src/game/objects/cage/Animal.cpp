@@ -47,10 +47,10 @@ Acting acting(Mood mood, Species species) {
 
 } // namespace
 
-Animal::Animal(const SkeletonFactory& factory)
+Animal::Animal(const SkeletonFactory& factory, Sprite& overhead)
     : _figure(add<Figure>(factory)), _bar(addAt<MiniBar>({-15, 0})),
       _illness(addAnimation(*this, "sick", {-30, 0})), _medicine(addAnimation(*this, "medic", {-25, 0})),
-      _bubble(addAt<PopOrder>({37, 0})) {
+      _bubble(overhead.add<PopOrder>()) {
     visible = false;
 }
 
@@ -89,7 +89,7 @@ void Animal::placeOverlays() {
     const double top = std::floor(-_figure.height());
     const double lower = _data->getCate() == A13 ? 30 : _data->getCate() == C6 ? 20 : 0;
     _bar.y = top - 5 + lower;
-    _bubble.y = top + 30 + lower;
+    _bubbleOffset = {37, top + 30 + lower};
     _illness.y = _medicine.y = top - 5;
 }
 
@@ -133,6 +133,7 @@ void Animal::setHappy(double happy) {
 }
 
 void Animal::openPop(ItemCode kind) {
+    _bubble.moveTo(position() + _bubbleOffset);
     _bubble.open(kind);
     if (kind != TOBJ5)
         return;

@@ -15,7 +15,9 @@ enum class Mood { Angry, Medic, Tissue, Ball, Eat, Bad, Die };
 /// breeding progress as real numbers, and writes the stress back into the record.
 class Animal : public Sprite {
 public:
-    explicit Animal(const SkeletonFactory& factory);
+    /// Its order bubble goes into `overhead`, a layer in its parent's coordinates that no other animal
+    /// covers.
+    Animal(const SkeletonFactory& factory, Sprite& overhead);
 
     /// Shows the animal, idle, or the baby that it is a parent of. One that had fainted is back at half its
     /// stress.
@@ -56,6 +58,7 @@ private:
     double _happy = 0;
     std::string_view _gender;
     int _oldCode = -1;
+    Point _bubbleOffset;
 
     Figure& _figure;
     MiniBar& _bar;

@@ -31,13 +31,14 @@ bool isFood(ItemCode item) {
 } // namespace
 
 Cage::Cage(ZooScene& scene, const SkeletonFactory& animals, int number, Cell cell)
-    : MapObject(cell), _scene(scene), _pos(number), _land(addAt<LandObj>({4, 10})),
+    : MapObject(cell), _scene(scene), _pos(number), _bubbles(add<Sprite>()), _land(addAt<LandObj>({4, 10})),
       _backFence(addPiece("fence", {3, 0})), _garbage(add<Garbage>()), _deck(add<Deck>()),
-      _father(addAt<Animal>({55, 0}, animals)), _mother(addAt<Animal>({120, 0}, animals)),
-      _baby(addAt<Animal>({90, 0}, animals)), _water(addPiece("land2", {8, 64})),
+      _father(addAt<Animal>({55, 0}, animals, _bubbles)), _mother(addAt<Animal>({120, 0}, animals, _bubbles)),
+      _baby(addAt<Animal>({90, 0}, animals, _bubbles)), _water(addPiece("land2", {8, 64})),
       _frontFence(addPiece("fence", {3, 68})), _sideFence(addPiece("fence2")),
       _heart(addAnimation(*this, "babyHeart", {72, 55})), _arrow(addAnimation(*this, "arrow", {72, 10})),
       _orders(scene, _father, _mother), _birth(_heart.completed.connect([this] { showBaby(); })) {
+    setChildIndex(_bubbles, childIndex(_sideFence));
     addMarker({130, 70});
     _baby.setScale(0.8);
     _water.touchable = true;

@@ -73,6 +73,8 @@ private:
     bool _isEscape = true; ///< True until one of its animals has escaped today.
     int _cnt = 0;
 
+    Sprite& _bubbles; ///< In front of the fences.
+
     // Back to front.
     LandObj& _land;
     MovieClip& _backFence;

@@ -13,8 +13,8 @@ namespace {
 constexpr double NAME_WIDTH = 90;
 constexpr double NAME_HEIGHT = 20;
 constexpr double MESSAGE_WIDTH = 340;
-constexpr double TEXT_HEIGHT = 28; ///< The longest English messages take two lines.
-constexpr double TEXT_TOP = 5;
+constexpr double TEXT_HEIGHT = 20;
+constexpr double TEXT_TOP = -1;
 constexpr double WELCOME_LEFT = 242;
 
 constexpr double SLIDE = 30;

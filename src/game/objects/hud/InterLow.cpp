@@ -25,10 +25,10 @@ constexpr Point FREE_CASH{601, 2};
 constexpr Point PAUSE{738, 4};
 constexpr Point BOARD_ICON{680, 2};
 
-// The column at the left edge, between the purchase markers.
-constexpr Point START{4, -176};
-constexpr Point MANAGE{4, -298};
-constexpr Point GO_OTHER{4, -237};
+// The column at the left edge, between the delivery worker and the purchase markers.
+constexpr Point START{4, -159};
+constexpr Point MANAGE{4, -247};
+constexpr Point GO_OTHER{4, -203};
 constexpr Point BACK = START;
 
 enum IconFrame { ACTIVE, PASSIVE };

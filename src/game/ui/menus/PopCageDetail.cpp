@@ -7,8 +7,8 @@
 namespace pimsy {
 
 PopCageDetail::PopCageDetail(const SkeletonFactory& figures)
-    : _land(addAt<LandObj>({-81, -30})), _father(addAt<Animal>({-36, 30}, figures)),
-      _mother(addAt<Animal>({36, 30}, figures)), _baby(addAt<Animal>({0, 45}, figures)),
+    : _land(addAt<LandObj>({-81, -30})), _father(addAt<Animal>({-36, 30}, figures, *this)),
+      _mother(addAt<Animal>({36, 30}, figures, *this)), _baby(addAt<Animal>({0, 45}, figures, *this)),
       _emptyMark(addPicture(*this, {}, Assets::getAtlas(), "empty")) {
     touchable = false;
     _baby.setScale(0.8);

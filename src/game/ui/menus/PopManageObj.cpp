@@ -14,8 +14,10 @@ enum Background { IN_USE, VACANT };
 
 PopManageObj::Side::Side()
     : thumb(addAt<Image>({-50, 22})), grade(addPicture(*this, {-32, 112}, Assets::getAtlas(), "iconFoot")),
-      level(addLabel(*this, {12, 112}, 62, 12)),
-      prompt(addPicture(*this, {0, 80}, Assets::getAtlas(), "txtClick")) {}
+      level(addLabel(*this, {12, 112}, 62, 12)), prompt(addAt<Sprite>({0, 80})) {
+    addPicture(prompt, {}, Assets::getAtlas(), "txtClick");
+    addCaption(prompt, {}, Assets::getAtlas(), "clickTxt");
+}
 
 void PopManageObj::Side::init(const MyAnimalData& animal) {
     const bool missing = animal.level() == 0;

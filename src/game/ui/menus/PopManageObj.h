@@ -31,7 +31,7 @@ private:
         Image& thumb;
         MovieClip& grade;
         TextField& level;
-        MovieClip& prompt;
+        Sprite& prompt;
     };
 
     std::vector<int> _owned;
