@@ -33,8 +33,8 @@ constexpr std::string_view INVITE_BODY =
 } // namespace
 
 Main::Main() {
-    GAME_VERSION = parseNumber(appVersion()).value();
-    LANG = platform().app.locale() == "ko-KR" ? "ko" : "en"; // First, because the push report carries it.
+    getAppVersion();
+    setLocale(); // First, because the push report carries the language.
     getDevice();
     Assets::setContentScaleFactor(1);
 
@@ -82,6 +82,14 @@ void Main::sendInviteMsg() {
     ContactMgr::getInstance().shareTxt(INVITE_TITLE, INVITE_SUBJECT, std::string(INVITE_BODY) + link);
 }
 
+void Main::getAppVersion() {
+    GAME_VERSION = parseNumber(appVersion()).value();
+}
+
+void Main::setLocale() {
+    LANG = platform().app.locale() == "ko-KR" ? "ko" : "en";
+}
+
 void Main::getDevice() {
     DEVICE_ID = debug ? "test" : platform().identity.deviceId();
     if (!debug) {
@@ -105,7 +113,10 @@ void Main::createRenderStage() {
     _activities += engine().backKey.connect([] { AdMgr::getInstance().showExit(); });
     _activities += engine().focusChanged.connect(
         [this](bool focused) { focused ? activateHandler() : deactivateHandler(); });
+    createRoot();
+}
 
+void Main::createRoot() {
     _game = std::make_unique<Game>(*this);
     engine().stage.attach(*_game);
     chkLoaded();

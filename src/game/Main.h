@@ -30,9 +30,12 @@ public:
     void sendInviteMsg() override;
 
 private:
+    static void getAppVersion();
+    static void setLocale();
     void getDevice();
     void setLogo();
     void createRenderStage();
+    void createRoot();
     void chkLoaded();
     void removeLogo();
     void deactivateHandler();

@@ -58,10 +58,10 @@ TEST_F(HttpTest, QueriesFormsAndFilesArriveIntactAndNeverByWayOfAProxy) {
     const Variable proxy("http_proxy", "http://127.0.0.1:1");
     const Variable exceptions("no_proxy", "");
     httplib::Request seen;
-    server.Post("/", [&](const httplib::Request& request, httplib::Response&) { seen = request; });
+    server.Post("/(my file)?", [&](const httplib::Request& request, httplib::Response&) { seen = request; });
     const std::string awkward = "a+b & c=\"핌지\" 100%";
 
-    ASSERT_TRUE(fetch(http, {url("/?r=1"), {{"q", awkward}}, {{"f", awkward}}}).ok);
+    ASSERT_TRUE(fetch(http, {url("/my file?r=1"), {{"q", awkward}}, {{"f", awkward}}}).ok);
     EXPECT_EQ(seen.params, (httplib::Params{{"r", "1"}, {"q", awkward}, {"f", awkward}}));
 
     const std::string bytes = "\xFF\0\r\n--"s;

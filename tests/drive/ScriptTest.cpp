@@ -40,7 +40,9 @@ protected:
 TEST_F(ScriptTest, PlaysIntoTheGameAndReportsIt) {
     options.size = WindowSize{400, 300};
     launch();
-    EXPECT_EQ(run("state")["screen"], nullptr);
+    const Json first = run("state");
+    EXPECT_EQ(first["screen"], nullptr);
+    EXPECT_EQ(run("step 5\nstate"), first) << "the state has all its keys before the scene is built";
     run(INTO_THE_GAME);
 
     Json state = run("until gameState 1\nstate");

@@ -58,12 +58,22 @@ Json reportZoo(InGame& zoo) {
         {"runaway", zoo.getEscapeFlag() ? Json() : reportWalker(runaway, static_cast<int>(runaway.state))}};
 }
 
+/// The first frames have no game to ask yet, and their answer has the same form as any other.
+Json stateBeforeTheScene() {
+    Json state =
+        R"({"screen": null, "message": null, "loading": false, "gameState": 0, "dayTick": 0, "zoo": 0,
+        "tutorialStep": null, "level": 1, "exp": 0, "gold": 0, "ruby": 0, "dayGold": 0, "dayExp": 0,
+        "keeper": {"x": 0, "y": 0, "hands": [-1, -1]}, "visitors": [], "runaway": null})"_json;
+    state["cages"] = Json(CAGE_NUM, Json{{"order", 0}, {"garbage", 0}});
+    return state;
+}
+
 } // namespace
 
 Json reportState(Driver& driver) {
     Game* const game = driver.main().game();
     if (!game)
-        return {{"screen", nullptr}, {"message", nullptr}, {"loading", false}};
+        return stateBeforeTheScene();
     Json state = reportZoo(game->inGame());
     state["screen"] = textOrNull(game->screenName());
     state["message"] = textOrNull(game->message());

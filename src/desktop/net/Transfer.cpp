@@ -49,7 +49,8 @@ Transfer::Transfer(const HttpRequest& request, const std::string& trustedCertifi
 }
 
 void Transfer::setAddress(const HttpRequest& request) {
-    std::string url = request.url;
+    // A picture's name may hold blanks, which libcurl refuses in an address.
+    std::string url = join(split(request.url, ' '), "%20");
     if (!request.query.empty())
         url += (url.find('?') == std::string::npos ? "?" : "&") + urlEncoded(request.query);
     set(CURLOPT_URL, url.c_str());

@@ -42,6 +42,13 @@ Handle DisplayObject::on(TouchPhase phase, std::function<void()> action) {
     });
 }
 
+Handle DisplayObject::onClick(std::function<void()> action) {
+    return touched.connect([this, action = std::move(action)](const Touch& touch) {
+        if (touch.phase == TouchPhase::Ended && boundsOnStage().contains(touch.position))
+            action();
+    });
+}
+
 std::weak_ptr<DisplayObject> DisplayObject::watch() {
     if (!_self)
         _self.reset(this, [](DisplayObject*) {});

@@ -73,6 +73,8 @@ public:
 
     /// Calls `action` in that phase of each touch on it.
     Handle on(TouchPhase phase, std::function<void()> action);
+    /// Calls `action` when a touch on it ends, unless the finger has left its bounds.
+    Handle onClick(std::function<void()> action);
 
     /// Emits the event here and, if it bubbles, on each ancestor in turn.
     void dispatchEvent(const Event& event);

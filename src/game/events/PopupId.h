@@ -20,7 +20,7 @@ enum class PopupId {
     NonSpecial,
     ConnErr,
     VerErr,       ///< Text: the server's version.
-    Reset,        ///< Action: puts the nickname field back when the question is cancelled.
+    Reset,        ///< Action: puts the nickname field back if the question is cancelled or replaced.
     ResetConfirm, ///< As `Reset`.
     LinkCharge,
     LinkRubyCharge,

@@ -86,7 +86,7 @@ void ConnectMgr::finishSave() {
 void ConnectMgr::prepare(Request type, const Argument& extra, std::function<void()>& undo) {
     if (type == Request::UState) {
         replaceUselessDeviceId();
-        _customer.nick = textOf(extra);
+        rename(textOf(extra));
     } else if (type == Request::Init) {
         ItemMgr::getInstance().reset();
     } else if (type == Request::RandomAnimal) {

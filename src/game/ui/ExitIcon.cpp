@@ -20,7 +20,7 @@ constexpr double LARGEST = 90; ///< A bigger icon would cover its neighbours or 
 ExitIcon::ExitIcon(const Json& entry)
     : _address(platform().hosts.portal + textAt(entry, "thumbnail").value_or("")) {
     const HouseAdLink link{textAt(entry, "code").value_or(""), textAt(entry, "url").value_or("")};
-    _activities += on(TouchPhase::Ended, [link] { link.follow("icon"); });
+    _activities += onClick([link] { link.follow("icon"); });
     load(RETRIES);
 }
 

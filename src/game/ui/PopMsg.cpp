@@ -71,8 +71,12 @@ PopMsg::PopMsg(SceneRoot& game, GameScreen& screen, AppShell& main)
 }
 
 void PopMsg::init(PopupId id, PopupData data) {
-    if (!visible || findMessage(_shown.id).kind != Message::Kind::Vital)
+    if (!visible)
         return display({id, std::move(data)});
+    if (findMessage(_shown.id).kind != Message::Kind::Vital) {
+        withdraw();
+        return display({id, std::move(data)});
+    }
 
     // There is only one failed save to send again, however often it is reported.
     const bool asked = _shown.id == id || std::ranges::count(_queue, id, &Entry::id) > 0;
@@ -219,9 +223,13 @@ void PopMsg::spendRubies(const std::function<void()>& purchase) {
 
 void PopMsg::cancel() {
     playSound(C_CLICK);
-    if (const auto* onCancel = std::get_if<std::function<void()>>(&_shown.data))
-        (*onCancel)();
+    withdraw();
     destroy();
+}
+
+void PopMsg::withdraw() const {
+    if (const auto* putBack = std::get_if<std::function<void()>>(&_shown.data))
+        (*putBack)();
 }
 
 void PopMsg::destroy() {

@@ -37,6 +37,8 @@ private:
     void addThumbnail(int code, Point position, double scale = 1);
     void confirm();
     void cancel();
+    /// The question goes without its OK: gives back what the asker took away for it.
+    void withdraw() const;
     void destroy();
 
     /// Closes the box after the purchase, or offers more rubies when there are too few.

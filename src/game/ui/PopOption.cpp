@@ -102,10 +102,10 @@ void PopOption::armControls() {
     });
     arm(_reset, [this] { askReset(); });
     arm(_save, [this] { saveNickname(); });
-    arm(_music, TouchPhase::Ended, [this] { switchMusic(); });
-    arm(_effects, TouchPhase::Ended, [this] { switchEffects(); });
-    arm(_push, TouchPhase::Ended, [this] { switchPush(); });
-    arm(_picture, TouchPhase::Ended, [this] { _picture.findFile(); });
+    _armed += _music.onClick([this] { switchMusic(); });
+    _armed += _effects.onClick([this] { switchEffects(); });
+    _armed += _push.onClick([this] { switchPush(); });
+    _armed += _picture.onClick([this] { _picture.findFile(); });
 }
 
 void PopOption::switchMusic() {

@@ -104,8 +104,8 @@ void PopRank::addKeeper() {
 
     _timeLimit = &_panel.addAt<Sprite>(TIME_LIMIT_AT);
     addPicture(*_timeLimit, {}, commons, "timeLimit");
-    _timeLeft = &_timeLimit->addAt<TextField>(
-        {38, 9}, 76, 24, TextStyle{.size = 12, .bold = true, .color = WHITE}, "남은 시간");
+    _timeLeft =
+        &_timeLimit->addAt<TextField>({38, 9}, 76, 24, TextStyle{.size = 12, .color = WHITE}, "남은 시간");
 }
 
 void PopRank::armControls() {

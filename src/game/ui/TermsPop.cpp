@@ -70,10 +70,10 @@ TermsPop::TermsPop() {
     addAt<TextField>(SUMMARY_AT, 712, 42, TextStyle{.size = 13, .bold = true, .lineSpacing = 1.3},
                      SUMMARY.text());
 
-    _boxes = {&addDocument(TERMS_X, "TermsOfUse", AGREE_TERMS),
-              &addDocument(PRIVACY_X, "PrivacyPolicy", AGREE_PRIVACY)};
+    _chk1 = &addDocument(TERMS_X, "TermsOfUse", AGREE_TERMS);
+    _chk2 = &addDocument(PRIVACY_X, "PrivacyPolicy", AGREE_PRIVACY);
     _ok = &addAt<MovieClip>(OK_AT, commons.clip("termsOk"));
-    onClick(*_ok, [this] {
+    _listening += _ok->onClick([this] {
         if (agreed())
             accepted.emit();
     });
@@ -87,22 +87,15 @@ MovieClip& TermsPop::addDocument(double left, std::string_view asset, const Loca
     MovieClip& box = row.add<MovieClip>(Assets::getCommons().clip("termsChk"));
     const TextStyle style{.size = 15, .bold = true, .horizontal = Align::Start};
     row.addAt<TextField>({box.width() + 4, 0}, 260, box.height(), style, agreement.text()).touchable = true;
-    onClick(row, [this, &box] {
+    _listening += row.onClick([this, &box] {
         box.setFrame(box.frame() == ON ? OFF : ON);
         _ok->setFrame(agreed() ? ON : OFF);
     });
     return box;
 }
 
-void TermsPop::onClick(DisplayObject& control, std::function<void()> action) {
-    _listening += control.touched.connect([&control, action = std::move(action)](const Touch& touch) {
-        if (touch.phase == TouchPhase::Ended && control.boundsOnStage().contains(touch.position))
-            action();
-    });
-}
-
 bool TermsPop::agreed() const {
-    return std::ranges::all_of(_boxes, [](const MovieClip* box) { return box->frame() == ON; });
+    return _chk1->frame() == ON && _chk2->frame() == ON;
 }
 
 } // namespace pimsy

@@ -2,8 +2,6 @@
 
 #include "engine/scene/Sprite.h"
 
-#include <array>
-
 namespace pimsy {
 
 class MovieClip;
@@ -19,10 +17,10 @@ public:
 
 private:
     MovieClip& addDocument(double left, std::string_view asset, const Localized& agreement);
-    void onClick(DisplayObject& control, std::function<void()> action);
     [[nodiscard]] bool agreed() const;
 
-    std::array<MovieClip*, 2> _boxes{};
+    MovieClip* _chk1;
+    MovieClip* _chk2;
     MovieClip* _ok;
     Handles _listening;
 };

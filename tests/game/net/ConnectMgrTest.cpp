@@ -51,6 +51,7 @@ protected:
 
 TEST_F(ConnectMgrTest, AFirstStartMakesAnAccountAndCarriesTheEnvelopeOver) {
     fake.tnk.answers["is_wifi"] = "true";
+    fake.device.phone = "010-1111-2222";
     random.script = {0.25};
     client().chkVersion(above);
     const HttpRequest& first = fake.http.last().request;
@@ -74,6 +75,7 @@ TEST_F(ConnectMgrTest, AFirstStartMakesAnAccountAndCarriesTheEnvelopeOver) {
     EXPECT_THAT(flags(), ElementsAre("verchk", "evt", "ustate", "init", "load"));
     EXPECT_THAT(above.told, ElementsAre("title", "game"));
     EXPECT_EQ(readPrivateString(CUSTOMER_FILE), "1000000001|Mopamo");
+    EXPECT_EQ(FriendMgr::getInstance().getFriNameAsNumber("1011112222"), "Mopamo");
 }
 
 TEST_F(ConnectMgrTest, AKnownCustomerAttendsBeforeTheTitleComesAlive) {

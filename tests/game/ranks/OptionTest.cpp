@@ -58,6 +58,13 @@ TEST_F(OptionTest, EachSwitchActsAloneAndIsRemembered) {
     EXPECT_FALSE(isOn(1));
 }
 
+TEST_F(OptionTest, AFingerThatSlidesOffASwitchLeavesItAlone) {
+    engine.touch(0, TouchPhase::Began, switches().at(0).bounds.centre());
+    engine.touch(0, TouchPhase::Ended, switches().at(1).bounds.centre());
+    EXPECT_TRUE(isOn(0));
+    EXPECT_TRUE(isOn(1));
+}
+
 TEST_F(OptionTest, OnlyANewAndProperNicknameIsSent) {
     const std::size_t requests = fake.http.sent.size();
     tap("saveBtn0000");

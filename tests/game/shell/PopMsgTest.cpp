@@ -133,6 +133,10 @@ TEST_F(PopMsgTest, AResetTakesTwoOksAndCancelGivesTheNicknameFieldBackOnce) {
     ok();
     EXPECT_EQ(givenBack, 1);
     EXPECT_EQ(sent()["info"]["flag"], "init");
+
+    show(Reset, giveBack);
+    show(ConnErr);
+    EXPECT_EQ(givenBack, 2) << "a question that is replaced can no longer be cancelled";
 }
 
 TEST_F(PopMsgTest, TheBabysThumbnailShowsItsSexAndStaysWithinItsSpecies) {

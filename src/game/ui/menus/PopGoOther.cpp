@@ -35,13 +35,8 @@ PopGoOther::PopGoOther(GameScreen& screen)
 void PopGoOther::init() {
     grow(0.2, Axes::Horizontal);
     update();
-    for (int zoo = 0; zoo < ZOO_NUM; ++zoo) {
-        MovieClip& button = _entries[zoo]->button;
-        _armed += button.touched.connect([this, zoo, &button](const Touch& touch) {
-            if (touch.phase == TouchPhase::Ended && button.boundsOnStage().contains(touch.position))
-                choose(zoo);
-        });
-    }
+    for (int zoo = 0; zoo < ZOO_NUM; ++zoo)
+        _armed += _entries[zoo]->button.onClick([this, zoo] { choose(zoo); });
     arm(_close, [this] { dismiss(); });
 }
 

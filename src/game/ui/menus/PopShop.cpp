@@ -83,12 +83,14 @@ void PopShop::buyItem() {
     items.setItem(_cate, items.getItem(_cate) + 1);
     _saving = true;
     ConnectMgr::getInstance().startConn(Request::Save, 0);
-    awaitSave(_whileShown, SAVE_POLL, SAVE_POLL, [this] { finishPurchase(); });
+    chkBuyItem();
 }
 
-void PopShop::finishPurchase() {
-    playSound(Effect::Purchase);
-    closePop();
+void PopShop::chkBuyItem() {
+    awaitSave(_whileShown, SAVE_POLL, SAVE_POLL, [this] {
+        playSound(Effect::Purchase);
+        closePop();
+    });
 }
 
 void PopShop::closePop() {

@@ -18,7 +18,7 @@ private:
     /// None at the top level.
     [[nodiscard]] std::optional<int> nextPrice() const;
     void buyItem();
-    void finishPurchase();
+    void chkBuyItem();
     void closePop();
 
     GameScreen& _screen;
