@@ -209,7 +209,9 @@ TEST_F(ConnectMgrTest, ABadAnswerIsAFailureAndNothingOfItIsApplied) {
          }) {
         SCOPED_TRACE(body.substr(0, 200));
         client().startConn(type);
+        testing::internal::CaptureStderr();
         fake.http.last().answer(body);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("[^\n]*failed: [^\n]+\n"));
         EXPECT_THAT(std::exchange(above.popups, {}),
                     ElementsAre(type == Request::Save ? PopupId::ConnResave : PopupId::ConnErr));
         EXPECT_THAT(std::exchange(failures, {}), ElementsAre(type));

@@ -67,11 +67,13 @@ void PopManage::update() {
         PopManageObj& row = *_rows[place];
         row.y = ROW_PITCH * place + (place < _used ? 0 : VACANT_GAP);
         if (place < _used)
-            row.init(species[place], _used >= slots);
+            row.init(species[place]);
         else if (place < slots)
             row.emptySlot();
         else
             row.destroy();
+        if (place < _used && _used >= slots)
+            row.releaseMode();
     }
     _count.setText(fmt::format("{}/{}", _used, slots));
     _list.setLimit(LIST_REACH - ROW_PITCH * std::max(slots, _used));

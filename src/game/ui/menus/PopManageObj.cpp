@@ -33,7 +33,7 @@ PopManageObj::PopManageObj()
       _name(addLabel(_details, {130, 16}, 84, 12)),
       _releaseMark(addPicture(_details, {RELEASE_CORNER.x, 0}, Assets::getAtlas(), "forest")) {}
 
-void PopManageObj::init(Species species, bool releasable) {
+void PopManageObj::init(Species species) {
     _owned.clear();
     for (const int sex : {0, 1}) {
         const MyAnimalData& animal = AnimalMgr::getInstance().getItem(species * 2 + sex);
@@ -43,14 +43,15 @@ void PopManageObj::init(Species species, bool releasable) {
             _owned.push_back(animal.code());
     }
     _background.setFrame(IN_USE);
-    _releaseMark.visible = releasable;
+    defaultMode();
     _details.visible = visible = true;
 }
 
 void PopManageObj::emptySlot() {
     _owned.clear();
     _background.setFrame(VACANT);
-    _details.visible = _releaseMark.visible = false;
+    defaultMode();
+    _details.visible = false;
     visible = true;
 }
 

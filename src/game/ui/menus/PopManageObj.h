@@ -10,7 +10,10 @@ class PopManageObj : public Sprite {
 public:
     PopManageObj();
 
-    void init(Species species, bool releasable);
+    /// Shows the species without the release mark.
+    void init(Species species);
+    void releaseMode() { _releaseMark.visible = true; }
+    void defaultMode() { _releaseMark.visible = false; }
     void emptySlot();
     void destroy() { visible = false; }
 
