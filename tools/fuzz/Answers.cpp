@@ -10,7 +10,10 @@ namespace {
 /// Long enough for a popup to open.
 constexpr int OPENING_FRAMES = 8;
 
-constexpr std::array START_UP{"verchk", "evt", "attend", "friend"};
+/// When so many taps on OK do not clear the message box, the game is at a dead end.
+constexpr int MOST_MESSAGES = 5;
+
+constexpr std::array START_UP{"verchk", "evt", "attend"};
 
 struct Ranking {
     std::string_view flag;
@@ -24,7 +27,7 @@ constexpr std::array ACTIONS{Request::RubyInfo,  Request::UState,       Request:
                              Request::SSave,     Request::SetNick,      Request::AddSlot, Request::Extend,
                              Request::BuyAnimal, Request::RandomAnimal, Request::Gold,    Request::UserUpdt};
 
-class Answers : public Target {
+class Answers : public Target, TitleListener {
 public:
     void feed(std::string_view input) override {
         const std::string_view flag = input.substr(0, input.find('\n'));
@@ -33,6 +36,8 @@ public:
         const auto action = std::ranges::find(ACTIONS, flag, [](Request type) { return kindOf(type).flag; });
         if (std::ranges::count(START_UP, flag) > 0)
             startUp(flag, body);
+        else if (flag == "friend")
+            greet(body);
         else if (ranking != RANKINGS.end())
             rank(*ranking, body);
         else if (action != ACTIONS.end())
@@ -40,20 +45,34 @@ public:
     }
 
 private:
-    /// These are asked once a run, so each needs a run of its own.
+    void initEvent() override {}
+
+    /// The game starts up once a run, but a run for each input would be ten times slower.
     void startUp(std::string_view flag, std::string_view body) {
-        StagedGame& staged = _staged.emplace(body.size() % 2 == 0 ? "en-US" : "ko-KR");
+        StagedGame& staged = started(body);
+        ConnectMgr::getInstance().chkVersion(*this);
         staged.serve(flag, body);
-        staged.show(OPENING_FRAMES);
+        staged.game().dispatchEvent(NavigationEvent(ScreenId::GameToIntro));
+        staged.show();
         ConnectMgr::getInstance().startConn(Request::Load, 0);
-        staged.serve(flag, body);
+        staged.serve();
         engine().backKey.emit();
         staged.show(OPENING_FRAMES);
+        engine().backKey.emit();
+        staged.tap("xBtnA");
+    }
+
+    /// The friends' reward is only asked for on a run's first load.
+    void greet(std::string_view body) {
         _staged.reset();
+        StagedGame& staged = started(body);
+        ConnectMgr::getInstance().startConn(Request::Load, 0);
+        staged.serve("friend", body);
+        staged.show();
     }
 
     void rank(const Ranking& ranking, std::string_view body) {
-        StagedGame& staged = started();
+        StagedGame& staged = started(body);
         staged.game().dispatchEvent(NavigationEvent(ScreenId::GameToIntro));
         RankMgr::getInstance().init();
         staged.game().showPopup(PopupId::Rank);
@@ -67,7 +86,7 @@ private:
     }
 
     void act(Request type, std::string_view body) {
-        StagedGame& staged = started();
+        StagedGame& staged = started(body);
         ConnectMgr& server = ConnectMgr::getInstance();
         server.startConn(Request::Load, 0);
         staged.serve();
@@ -84,13 +103,15 @@ private:
     }
 
     /// A game that is through its start-up, with no message in the way.
-    StagedGame& started() {
-        if (!_staged)
-            _staged.emplace("en-US").serve();
-        if (!_staged->game().message().empty()) {
+    StagedGame& started(std::string_view body) {
+        for (int taps = 0; _staged && !_staged->game().message().empty(); ++taps) {
             _staged->show(OPENING_FRAMES);
             _staged->tap("okBtn_r");
+            if (taps == MOST_MESSAGES)
+                _staged.reset();
         }
+        if (!_staged)
+            _staged.emplace(body.size() % 2 == 0 ? "en-US" : "ko-KR").serve();
         return *_staged;
     }
 

@@ -13,7 +13,8 @@ using namespace pimsy;
 /// Then the target is made anew, so that what it keeps stays small and a finding seldom depends on the past.
 constexpr int INPUTS_A_TARGET = 500;
 
-std::unique_ptr<fuzz::Target> target;
+/// Thread-local only so that it is destroyed before the statics that the game needs.
+thread_local std::unique_ptr<fuzz::Target> target;
 
 } // namespace
 
@@ -34,9 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
         target.reset();
         target = fuzz::makeTarget(name ? name : "");
     }
-    // Registered now, it runs before the game's own statics are destroyed.
-    if (inputs == 1)
-        std::atexit([] { target.reset(); });
     target->feed({data, size});
     return 0;
 }

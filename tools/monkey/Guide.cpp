@@ -8,6 +8,7 @@
 #include "game/objects/fixtures/TableObj.h"
 #include "game/objects/fixtures/Warehouse.h"
 #include "game/screens/InGame.h"
+#include "monkey/Chance.h"
 #include "monkey/Sight.h"
 
 namespace pimsy::monkey {
@@ -43,6 +44,10 @@ bool tapAWayOn(Driver& driver) {
     return false;
 }
 
+bool keeperIsIdle(const Driver& driver) {
+    return !driver.find("chk_mc0001");
+}
+
 const MapObject& nextStopOfTheChase(const ZooMap& map) {
     const auto& hands = map.keeper().hands();
     const auto holds = [&hands](int code) { return std::ranges::count(hands, code) > 0; };
@@ -63,7 +68,7 @@ void playDay(Driver& driver, const InGame& zoo) {
         for (const DisplayObject* control : controls())
             if (dynamic_cast<const MapObject*>(control) && tap(driver, *control))
                 return;
-    } else if (!zoo.getEscapeFlag() && !driver.find("chk_mc0001")) {
+    } else if (!zoo.getEscapeFlag() && keeperIsIdle(driver)) {
         tap(driver, nextStopOfTheChase(zoo.map()));
     }
 }
@@ -79,6 +84,21 @@ void guide(Driver& driver) {
         tapAt(driver, unticked->bounds.centre());
     else if (popups().contains("PopManage"))
         tapAt(driver, BESIDE_THE_PANEL);
+}
+
+void keepBusy(Driver& driver, Random& random) {
+    if (!inOwnZoo(driver))
+        return;
+    const InGame& zoo = driver.main().game()->inGame();
+    if (zoo.gameState() != GAME_PLAY || zoo.tutorialStep() || !zoo.getEscapeFlag() || !keeperIsIdle(driver))
+        return;
+    const Cage& cage = *anyOf(zoo.map().getVCage(), random);
+    if (cage.order()) {
+        tap(driver, zoo.map().table(*cage.order()));
+        tap(driver, cage);
+    } else {
+        tap(driver, *anyOf(zoo.map().destinations(), random));
+    }
 }
 
 bool inOwnZoo(Driver& driver) {

@@ -8,6 +8,10 @@ namespace pimsy::monkey {
 /// leaves popups and visits, presses Play and Start, follows the tutorial and catches runaways.
 void guide(Driver& driver);
 
+/// During an ordinary day with no animal out, gives an idle keeper an errand: to serve an order, or any
+/// other.
+void keepBusy(Driver& driver, Random& random);
+
 /// Whether the player's own zoo is on show with nothing in front of it.
 [[nodiscard]] bool inOwnZoo(Driver& driver);
 

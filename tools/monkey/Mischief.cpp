@@ -9,10 +9,16 @@ namespace {
 
 constexpr std::array TEXTS{"a", "Zoo7", "핌지", " ", "'\"|", "ㅎ", "\xff", "abcdefghijklmnop"};
 
+/// These throw away what has been reached, so they are mostly spared.
+bool isDrastic(const DisplayObject& control) {
+    const std::string frame = frameOf(control);
+    return frame.starts_with("resetBtn") || frame.starts_with("exitOk") || frame.starts_with("homeBtn");
+}
+
 } // namespace
 
 Mischief::Mischief(Driver& driver, Random& random, Tally& tally, double pace)
-    : _driver(driver), _random(random), _tally(tally), _pace(pace) {}
+    : _driver(driver), _random(random), _tally(tally), _pace(pace), _byKind(random.chance(0.6)) {}
 
 Mischief::~Mischief() {
     engine().cancelTouches();
@@ -73,9 +79,13 @@ Point Mischief::anywhere() {
 
 Point Mischief::onAControl() {
     constexpr int TRIES = 200;
-    const std::vector<DisplayObject*> candidates = controls();
-    for (int attempt = 0; attempt < TRIES && !candidates.empty(); ++attempt) {
-        const DisplayObject& control = *anyOf(candidates, _random);
+    std::map<std::string, std::vector<DisplayObject*>> groups;
+    for (DisplayObject* control : controls())
+        if (!isDrastic(*control) || _random.chance(0.25))
+            groups[_byKind ? kindOf(*control) : ""].push_back(control);
+    for (int attempt = 0; attempt < TRIES && !groups.empty(); ++attempt) {
+        const auto group = std::next(groups.begin(), _random.below(static_cast<int>(groups.size())));
+        const DisplayObject& control = *anyOf(group->second, _random);
         const Rect area = control.boundsOnStage().intersected(STAGE);
         const Point point{area.x + _random.next() * area.width, area.y + _random.next() * area.height};
         if (engine().reaches(control, point))
@@ -126,9 +136,9 @@ void Mischief::leaveForAWhile() {
 void Mischief::type() {
     if (!_driver.recorded().app.textInput)
         return tap();
-    const TextEdit::Kind kind = anyOf(
-        std::array{TextEdit::Kind::Type, TextEdit::Kind::Compose, TextEdit::Kind::Erase, TextEdit::Kind::Erase},
-        _random);
+    const TextEdit::Kind kind = anyOf(std::array{TextEdit::Kind::Type, TextEdit::Kind::Compose,
+                                                 TextEdit::Kind::Erase, TextEdit::Kind::Erase},
+                                      _random);
     engine().textEdited.emit({kind, anyOf(TEXTS, _random)});
 }
 

@@ -45,6 +45,7 @@ private:
     Random& _random;
     Tally& _tally;
     double _pace;
+    bool _byKind; ///< Forty purchase markers then get no more touches than one button.
     std::array<Finger, 2> _fingers;
     int _framesAway = 0;
 };

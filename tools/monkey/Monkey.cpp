@@ -36,7 +36,8 @@ struct RunOver {};
 class Run {
 public:
     Run(const Options& options, std::int64_t now, Random& random, Tally& tally, int& frames)
-        : _random(random), _tally(tally), _frames(frames), _server(options.serverDir(), options.seed, now, tally),
+        : _random(random), _tally(tally), _frames(frames),
+          _server(options.serverDir(), options.seed, now, tally),
           _driver(options, [this](Driver& starting) { _server.answerOn(starting.wire()); }) {}
 
     void play(int lastFrame) {
@@ -48,7 +49,7 @@ public:
                 if (_random.chance(0.5))
                     continue;
                 reachOwnZoo();
-                if (_random.chance(0.3))
+                if (_random.chance(_diligence))
                     closeDay();
             }
         } catch (const RunOver&) {
@@ -88,7 +89,7 @@ private:
         };
         guideTo(GAME_OVER_READY, "the day does not close");
         // What follows a day's close is worth some mischief of its own.
-        if (_random.chance(0.5))
+        if (_random.chance(0.4))
             guideTo(GAME_SHOP, "the shop phase does not come");
     }
 
@@ -100,6 +101,8 @@ private:
             if (reached())
                 return true;
             guide(_driver);
+            if (_busyKeeper)
+                keepBusy(_driver, _random);
         }
         return false;
     }
@@ -166,6 +169,8 @@ private:
     Driver _driver;
     Batcher _batcher;
     std::set<std::pair<std::string, std::string>> _inView;
+    double _diligence = anyOf(std::array{0.05, 0.2, 0.9}, _random); ///< The chance to see a day through.
+    bool _busyKeeper = _random.chance(0.6);
     bool _adShown = false;
     bool _everInZoo = false;
 };
@@ -185,7 +190,8 @@ Tally run(std::uint64_t seed, int frames) {
             endow(options, random);
         options.locale = random.chance(0.5) ? "en-US" : "ko-KR";
         options.seed = random.below(1 << 30);
-        Run(options, FIRST_DATE + std::int64_t{runs} * SECONDS_BETWEEN_RUNS, random, tally, played).play(frames);
+        Run(options, FIRST_DATE + std::int64_t{runs} * SECONDS_BETWEEN_RUNS, random, tally, played)
+            .play(frames);
     }
     return tally;
 }

@@ -33,6 +33,13 @@ std::string flagOf(const Json& envelope) {
     return textAt(member(envelope, "info"), "flag").value_or("other");
 }
 
+void checkOwnership(const Json& envelope) {
+    const Json& values = member(envelope, "value");
+    for (const char* key : {"animal", "item1", "item2", "item3"})
+        if (textAt(values, key).value_or("").ends_with(VISITED_MARK))
+            throw std::runtime_error("a visited zoo was saved as the player's own");
+}
+
 } // namespace
 
 MoodyServer::MoodyServer(const std::filesystem::path& dataDir, std::uint64_t seed, std::int64_t now,
@@ -48,7 +55,9 @@ HttpResult MoodyServer::answer(const HttpRequest& request, Wire& wire) {
     const std::string flag = flagOf(envelope);
     ++_tally["requests"][flag];
     if (flag == "save" || flag == "buyAnimal")
-        checkHoldings(envelope);
+        checkOwnership(envelope);
+    if (!_liedAboutAccount)
+        checkExperience(envelope);
 
     const Fault fault = drawFault(flag);
     _spoiltStartUp |= fault != Fault::None && std::ranges::count(START_UP, flag) > 0;
@@ -96,7 +105,8 @@ MoodyServer::Fault MoodyServer::drawFault(const std::string& flag) {
         return Fault::None;
     const Row& drawn = byWeight(FAULTS, _random);
     // The device would keep a false customer number, and this server could never be well for it again.
-    if ((drawn.fault == Fault::Lie && flag == "ustate") || (drawn.fault == Fault::Maintenance && flag != "evt"))
+    if ((drawn.fault == Fault::Lie && flag == "ustate") ||
+        (drawn.fault == Fault::Maintenance && flag != "evt"))
         return Fault::None;
     ++_tally["faults"][drawn.name];
     return drawn.fault;
@@ -115,18 +125,25 @@ HttpResult MoodyServer::carryOut(const HttpRequest& request, const Json& envelop
     return {true, R"({"result": {}})"}; // A server that gives out such counts takes them back as well.
 }
 
-void MoodyServer::checkHoldings(const Json& envelope) {
-    const Json& values = member(envelope, "value");
-    for (const char* key : {"animal", "item1", "item2", "item3"})
-        if (textAt(values, key).value_or("").ends_with(VISITED_MARK))
-            throw std::runtime_error("a visited zoo was saved as the player's own");
+/// Experience only grows, and only by a day's close, so it shows whether days get lost.
+void MoodyServer::checkExperience(const Json& envelope) {
+    const std::string flag = flagOf(envelope);
+    if (flag == "init") {
+        _expSent = 0;
+    } else if (flag == "save") {
+        _expSent = intAt(envelope["value"], "exp");
+        if (_expSent < storedExperience(envelope))
+            throw std::runtime_error("a save would take the account back to an earlier day");
+    } else if (flag == "load" && storedExperience(envelope) < _expSent) {
+        throw std::runtime_error("a day was given up before its save had arrived");
+    }
+}
 
+int MoodyServer::storedExperience(const Json& envelope) {
     const Json load{{"info", {{"flag", "load"}, {"ucode", envelope["info"]["ucode"]}}}};
     const server::Reply stored =
         _service.handle({server::Request::Method::Post, ACTION_PATH, {{"myObject", load.dump()}}}, _now);
-    if (flagOf(envelope) == "save" && !_liedAboutAccount &&
-        intAt(values, "exp") < intAt(member(parseJson(stored.body), "result"), "exp"))
-        throw std::runtime_error("a save would take the account back to an earlier day");
+    return intAt(member(parseJson(stored.body), "result"), "exp");
 }
 
 } // namespace pimsy::monkey

@@ -10,7 +10,7 @@ namespace pimsy::monkey {
 /// The real server's rules behind a line that misbehaves, for one run of the game. It answers inside the
 /// process, with seeded chance and a fixed date, so that a run can be repeated.
 ///
-/// It throws when the game sends a save that would harm the account.
+/// It throws when the game loses a save, or sends one that would harm the account.
 class MoodyServer {
 public:
     MoodyServer(const std::filesystem::path& dataDir, std::uint64_t seed, std::int64_t now, Tally& tally);
@@ -30,12 +30,14 @@ private:
     [[nodiscard]] HttpResult answer(const HttpRequest& request, Wire& wire);
     [[nodiscard]] Fault drawFault(const std::string& flag);
     [[nodiscard]] HttpResult carryOut(const HttpRequest& request, const Json& envelope);
-    void checkHoldings(const Json& envelope);
+    void checkExperience(const Json& envelope);
+    [[nodiscard]] int storedExperience(const Json& envelope);
 
     Random _random;
     server::Service _service;
     std::int64_t _now;
     Tally& _tally;
+    int _expSent = 0;
     bool _spoiltStartUp = false;
     bool _liedAboutAccount = false;
 };

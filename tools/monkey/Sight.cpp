@@ -56,6 +56,10 @@ std::string frameOf(const DisplayObject& control) {
     return image && image->picture() ? image->picture()->name : "";
 }
 
+std::string kindOf(const DisplayObject& control) {
+    return className(control) + frameOf(control);
+}
+
 std::set<std::string> popups() {
     std::set<std::string> found;
     walkScene([&found](const DisplayObject& object) {

@@ -16,6 +16,9 @@ namespace pimsy::monkey {
 /// The name of its picture, or empty.
 [[nodiscard]] std::string frameOf(const DisplayObject& control);
 
+/// The same for controls that are alike, such as the rows of a list.
+[[nodiscard]] std::string kindOf(const DisplayObject& control);
+
 /// The class names of the popups on show.
 [[nodiscard]] std::set<std::string> popups();
 

@@ -21,7 +21,8 @@ constexpr const char* DEVICE = R"({"id": "monkey", "phone": "010-0000-0099",
     "installed": ["com.example.installed"],
     "contacts": [{"name": "Friend", "phone": "010-0000-0001"}, {"name": "친구", "phone": "010-0000-0002"}]})";
 
-constexpr const char* EVENTS = R"([{"type": "notice", "desc": "Welcome!"}, {"type": "attend2", "data": "2"}])";
+constexpr const char* EVENTS =
+    R"([{"type": "notice", "desc": "Welcome!"}, {"type": "attend2", "data": "2"}])";
 
 constexpr const char* PORTAL = R"({
     "housead_list": [
@@ -71,8 +72,8 @@ std::string animals(int zoos, double share, Random& random) {
 
 server::Progress holdings(Random& random) {
     server::Progress zoo;
-    zoo.level = zoo.topLevel = anyOf(std::array{2, 2, 10, 40, 99}, random);
-    zoo.exp = 7;
+    zoo.level = zoo.topLevel = anyOf(std::array{1, 2, 2, 5, 10, 40, 99}, random);
+    zoo.exp = zoo.level == 1 ? 0 : 7;
     zoo.gold = anyOf(std::array{0, 12'000, 500'000, 9'999'990}, random);
     zoo.ruby = anyOf(std::array{0, 30, 400, 99'999}, random);
     zoo.volume = anyOf(std::array{8, 20, 29, 30}, random);
