@@ -44,7 +44,8 @@ Game::Game(AppShell& main)
       _adMask(addAt<Image>({0, STAGE.height - adMaskY}, Assets::getBitmap("Bgmask"))) {
     attach(HouseAdMgr::getInstance());
     setChildIndex(HouseAdMgr::getInstance(), childIndex(_adMask));
-    _adMask.visible = false;
+    // Taps pass through it, or it would put the pause button out of reach from the close of a day on.
+    _adMask.visible = _adMask.touchable = false;
     RankMgr::getInstance().init();
     initOp();
     _navigating = events.connect([this](const Event& event) {
@@ -61,6 +62,11 @@ Game::Game(AppShell& main)
 void Game::init() {
     _screen = Screen::Intro;
     _intro.initialize();
+}
+
+void Game::shutdown() {
+    _inGame.saveClosedDay();
+    ConnectMgr::getInstance().finishSave();
 }
 
 void Game::pauseGame() {

@@ -27,6 +27,9 @@ public:
     /// Shows the title screen for the first time.
     void init();
 
+    /// The app is about to end: what the player has earned gets its time to reach the server.
+    void shutdown();
+
     /// The app has lost the focus, or has it back.
     void pauseGame();
     void continueGame();

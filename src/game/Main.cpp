@@ -11,7 +11,6 @@
 #include "game/manager/online/AdMgr.h"
 #include "game/manager/online/GCMMgr.h"
 #include "game/manager/online/OfferwallMgr.h"
-#include "game/net/ConnectMgr.h"
 #include "game/ui/PopExit.h"
 #include "game/ui/PopTerms.h"
 
@@ -56,7 +55,7 @@ Main::~Main() {
 
 void Main::shutdown() {
     if (_game)
-        ConnectMgr::getInstance().finishSave();
+        _game->shutdown();
 }
 
 void Main::initGame() {

@@ -17,7 +17,8 @@ public:
     /// Takes the scene down and drops every single instance.
     ~Main() override;
 
-    /// Call it before the app ends, while the platform still runs: it waits for a save in flight.
+    /// Call it before the app ends, while the platform still runs: it saves a day that has just closed, and
+    /// waits for a save in flight.
     void shutdown();
 
     /// None during the first moments of the splash.

@@ -159,6 +159,10 @@ TEST_F(NeighboursTest, AVisitToAllTheOthersZoosChangesNeitherAccount) {
         wait(20);
         EXPECT_EQ(ItemMgr::getInstance().getItem(FLOOR), zoo + 1);
     }
+    driver().focus(false);
+    EXPECT_TRUE(shows("Bgmask"));
+    driver().focus(true);
+    EXPECT_FALSE(shows("Bgmask")) << "nothing else would take the strip off the status bar";
     endVisit();
 
     pressPlay();

@@ -97,12 +97,14 @@ void InGame::greetPlayer() {
     AdMgr::getInstance().showAdIxoPopup();
 }
 
-void InGame::disposeTemporarily() {
-    // The day is over and paid for. It is saved now, while the holdings are still the player's own.
+void InGame::saveClosedDay() {
     if (_pendingResult.active())
         _popups.result.settleUnseen();
     _pendingResult.reset();
+}
 
+void InGame::disposeTemporarily() {
+    saveClosedDay(); // Now, while the holdings are still the player's own.
     _frames.reset();
     _queue.disarm();
     _map.halt();
@@ -209,7 +211,7 @@ void InGame::onFrame() {
 void InGame::gotoClear() {
     _state = GAME_OVER_READY;
     _queue.disarm();
-    _tutorial.end();
+    _tutorial.hideArrow();
     _map.keeper().celebrate();
     std::ranges::for_each(_map.workers(), &Alba::knockOff);
     showAds(true);

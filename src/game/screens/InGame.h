@@ -34,6 +34,9 @@ public:
     /// Hides the screen. Nothing of this showing reaches the next.
     void disposeTemporarily();
 
+    /// Settles and saves a day that has closed, if its result board is still to come.
+    void saveClosedDay();
+
     void pauseGame();
     void showChargePop(ChargeTab tab);
 
@@ -80,6 +83,9 @@ private:
     void listen();
     void onControl(InterLow::Control control);
     void onMarker(ItemCode code);
+    void saveEndShop();
+    void showManage();
+    void showGoOther();
 
     void enter();
     void greetPlayer();

@@ -38,11 +38,11 @@ void InGame::onControl(InterLow::Control control) {
     case Pause:
         return pauseGame();
     case Start:
-        return ConnectMgr::getInstance().startConn(Request::SSave, 0);
+        return saveEndShop();
     case Manage:
-        return _popups.manage.init();
+        return showManage();
     case GoOther:
-        return _popups.goOther.init();
+        return showGoOther();
     case Gold:
         return showChargePop(ChargeTab::Gold);
     case Ruby:
@@ -56,6 +56,18 @@ void InGame::onMarker(ItemCode code) {
         _popups.cage.init(code - CAGE1 + 1);
     else
         _popups.shop.init(code);
+}
+
+void InGame::saveEndShop() {
+    ConnectMgr::getInstance().startConn(Request::SSave, 0);
+}
+
+void InGame::showManage() {
+    _popups.manage.init();
+}
+
+void InGame::showGoOther() {
+    _popups.goOther.init();
 }
 
 void InGame::showChargePop(ChargeTab tab) {

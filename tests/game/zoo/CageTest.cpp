@@ -154,6 +154,13 @@ TEST_F(Cages, TheManagerBringsARunawayHomeByHimself) {
     EXPECT_EQ(money.getDayExp(), 5);
 }
 
+TEST_F(Cages, AnAnimalThatIsHomeWithinTheAlarmStartsNoChaseMusic) {
+    letEscape();
+    cage.comebackHome(cage.getFather());
+    wait(2);
+    EXPECT_EQ(std::pair(heard("music1"), heard("music3")), std::pair(1, 0));
+}
+
 TEST_F(Cages, ADayCannotCloseWhileAnAnimalIsOut) {
     letEscape();
     untilTick(DayCycle::DAY_TICKS + 2000);

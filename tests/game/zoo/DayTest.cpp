@@ -1,3 +1,4 @@
+#include "game/screens/zoo/ShopMarkers.h"
 #include "game/zoo/ZooTest.h"
 
 namespace pimsy {
@@ -25,10 +26,11 @@ protected:
 
     /// Taps what the tutorial's arrow points at, until it reaches that step.
     void followArrow(int lastStep) {
-        const MapObject* const targets[] = {
-            &map.table(TOBJ1),   &map.cage(1),      &map.table(TOBJ5),   &map.cage(3),        &map.table(TOBJ6),
-            &map.cage(6),        &map.table(TOBJ7), &map.cage(8),        &map.getWarehouse(), &map.table(TOBJ7),
-            &map.getWarehouse(), &map.cleanerStand(), &map.cage(1)};
+        const MapObject* const targets[] = {&map.table(TOBJ1), &map.cage(1),        &map.table(TOBJ5),
+                                            &map.cage(3),      &map.table(TOBJ6),   &map.cage(6),
+                                            &map.table(TOBJ7), &map.cage(8),        &map.getWarehouse(),
+                                            &map.table(TOBJ7), &map.getWarehouse(), &map.cleanerStand(),
+                                            &map.cage(1)};
         while (zoo.tutorialStep() < lastStep) {
             until([&] { return countShown("arrow") == 1; });
             const int now = zoo.tutorialStep().value();
@@ -83,13 +85,25 @@ TEST_F(Day, APauseHoldsTheClockAndEveryFigure) {
     untilTick(100);
     tap("pauseBtn0000");
     const auto moment = [&] {
-        return std::tuple(zoo.day().dayTick(), keeper.boundsOnStage(), zoo.getVCus().front()->boundsOnStage());
+        return std::tuple(zoo.day().dayTick(), keeper.boundsOnStage(),
+                          zoo.getVCus().front()->boundsOnStage());
     };
     const auto paused = moment();
     wait(5);
     EXPECT_EQ(moment(), paused);
     tap("backBtn0000");
     EXPECT_EQ(zoo.day().dayTick(), std::get<0>(paused) + 1);
+}
+
+TEST_F(Day, AMarkerThatWasPressedBeforeAPopupOpenedDoesNothing) {
+    zoo.initialize();
+    wait(1);
+    const Point marker = ShopMarkers::positionOf(GATE);
+    engine.touch(0, TouchPhase::Began, marker);
+    zoo.showChargePop(ChargeTab::Gold);
+    engine.touch(0, TouchPhase::Ended, marker);
+    tap(marker); // The popup is still small, but its veil is not.
+    EXPECT_FALSE(shows("shopImage0000"));
 }
 
 TEST_F(Day, WhatIsLowerOnTheStageIsDrawnInFront) {
@@ -113,6 +127,20 @@ TEST_F(Day, NothingOfOneShowingReachesTheNext) {
             keeper.takeHand(TOBJ1);
             map.cage(1).act(keeper);
         },
+        [&] { // A portion of food to come.
+            build(FOOD);
+            keepOnly({}, {});
+            startDay();
+            random.always = 0.2;
+            awaitVisitor(CUS_BUSY);
+        },
+        [&] { // The manager's warning to come.
+            build(ALBA1);
+            startDay();
+            random.always = 0.12;
+            const Cus& teaser = awaitVisitor(CUS_TEASE);
+            until([&] { return map.workers().front()->cell() == teaser.cell(); });
+        },
         [&] { // The chase music to come.
             record(0).setStress(80);
             startDay();
@@ -126,10 +154,12 @@ TEST_F(Day, NothingOfOneShowingReachesTheNext) {
     };
     for (const auto& reach : moments) {
         money.setLevel(2);
+        AnimalMgr::getInstance().parse("");
         reach();
         random.always = QUIET;
         zoo.disposeTemporarily();
         fake.calls.take();
+        wait(0.8); // On the title.
         zoo.initialize(VisitedZoo{"Host", 5});
         wait(20);
         EXPECT_THAT(sounds(), IsEmpty());
@@ -182,6 +212,9 @@ TEST_F(Day, TheArrowGoesWithTheTutorialDayEvenIfTheTeaserIsMissed) {
     followArrow(14);
     untilClose();
     EXPECT_EQ(countShown("arrow"), 0);
+    EXPECT_TRUE(zoo.tutoFlag()) << "until the shop phase";
+    zoo.startShop();
+    EXPECT_FALSE(zoo.tutoFlag());
 }
 
 TEST_F(Day, AZooSwitchAtLevelOneStartsATutorialThatCopesWithEmptyCages) {

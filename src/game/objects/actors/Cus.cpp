@@ -51,7 +51,7 @@ void Cus::destroy() {
     _figure.stopWaiting();
     _handOver.reset();
     _flash.setRunning(false);
-    _bubble.visible = false;
+    hidePop();
     visible = false;
 }
 
@@ -100,7 +100,8 @@ void Cus::setEscape() {
     _figure.stopWaiting();
     _handOver.reset();
     _flash.setRunning(false);
-    _bubble.visible = touchable = false;
+    hidePop();
+    touchable = false;
     _state = CUS_FLEE;
     _speed = FLEE_SPEED;
     _stop = {};
@@ -169,7 +170,7 @@ void Cus::onArrival() {
     else if (places.getDrink().useFlag())
         earnDrink();
     else
-        openPop(DRINK);
+        waitDrink();
 }
 
 void Cus::enter(CusState state, std::string_view pose, std::string_view face, std::string_view item) {

@@ -74,13 +74,18 @@ private:
     void takePicture();
     void trou();
     void beWarned();
+    void waitFeed();
     void earnFeed();
+    void giveFeed();
     void waitFood();
+    void earnFood(std::string_view dish);
+    void waitDrink();
     void earnDrink();
     void pay(int gold, std::string_view item);
 
     // Requests.
     void openPop(ItemCode order);
+    void hidePop() { _bubble.visible = false; }
     void losePatience();
 
     void enter(CusState state, std::string_view pose, std::string_view face, std::string_view item = "");

@@ -65,7 +65,7 @@ void Cus::visitCage() {
     else if (roll < PHOTO_THRESHOLD)
         takePicture();
     else if (roll < SNACK_THRESHOLD && ItemMgr::getInstance().getItem(TOBJ4) > 0)
-        openPop(TOBJ4);
+        waitFeed();
     else if (roll < _lookThreshold)
         look();
     else
@@ -117,20 +117,37 @@ void Cus::beWarned() {
     playSound(Effect::Annoyed);
 }
 
+void Cus::waitFeed() {
+    openPop(TOBJ4);
+    touchable = true;
+}
+
 void Cus::earnFeed() {
     touchable = false;
     pay(goldOf(TOBJ4), "snack");
-    _figure.whenFinished([this] { enter(CUS_FEED, atCage("feed"), "d"); });
+    _figure.whenFinished([this] { giveFeed(); });
+}
+
+void Cus::giveFeed() {
+    enter(CUS_FEED, atCage("feed"), "d");
 }
 
 void Cus::waitFood() {
     enter(CUS_BUSY, "df", "d");
+    const std::string dish = _scene.places().getFood().consume();
+    _handOver = delayedCall(FOOD_SECONDS, [this, dish] { earnFood(dish); });
+}
+
+void Cus::earnFood(std::string_view dish) {
     Food& stand = _scene.places().getFood();
-    _handOver = delayedCall(FOOD_SECONDS, [this, &stand, dish = stand.consume()] {
-        stand.charge();
-        pay(stand.price(), dish);
-        walkOnAfterwards();
-    });
+    stand.charge();
+    pay(stand.price(), dish);
+    walkOnAfterwards();
+}
+
+void Cus::waitDrink() {
+    // It takes no taps: a drink comes only from the stand, once the keeper has refilled it.
+    openPop(DRINK);
 }
 
 void Cus::earnDrink() {
@@ -141,7 +158,7 @@ void Cus::earnDrink() {
 }
 
 void Cus::pay(int gold, std::string_view item) {
-    _bubble.visible = false;
+    hidePop();
     enter(CUS_BUSY, "good", "g", item);
     _scene.economy().incGold(gold);
     playSound(Effect::Payment);
@@ -151,7 +168,6 @@ void Cus::openPop(ItemCode order) {
     _order = order;
     _bubble.open(order);
     enter(CUS_WAIT, "df", "d");
-    touchable = order == TOBJ4; // A drink comes only from the stand, once the keeper has refilled it.
 }
 
 void Cus::losePatience() {
@@ -169,7 +185,7 @@ void Cus::losePatience() {
 
     if (_stop.stand)
         _stop.stand->release();
-    _bubble.visible = false;
+    hidePop();
     enter(CUS_BUSY, "bad", "b");
     walkOnAfterwards();
     _scene.removePimsyDest(*this);

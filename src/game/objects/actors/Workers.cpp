@@ -44,15 +44,22 @@ void Manager::checkDest() {
 }
 
 bool Manager::findTask() {
-    EscapeAnimal& runaway = _scene.places().getAnimal();
-    if (!_scene.getEscapeFlag() && runaway.resting()) {
-        goWith("prison", &runaway);
+    if (checkAnimal()) {
+        goWith("prison", &_scene.places().getAnimal());
         return true;
     }
-    _visitor = nearest(_scene.getVCus(), needsManager);
+    _visitor = checkCus();
     if (_visitor)
         goWith(_visitor->wantsSnack() ? "snack" : "empty", _visitor);
     return _visitor != nullptr;
+}
+
+bool Manager::checkAnimal() const {
+    return !_scene.getEscapeFlag() && _scene.places().getAnimal().resting();
+}
+
+Cus* Manager::checkCus() const {
+    return nearest(_scene.getVCus(), needsManager);
 }
 
 void Manager::goWith(std::string hand, MapObject* destination) {
@@ -89,11 +96,15 @@ void Cleaner::checkDest() {
     MapObject& post = _scene.places().getCPoint();
     if (_destination == &post)
         return setDest(nullptr);
-    _cage = nearest(_scene.places().getVCage(), &Cage::needsCleaning);
+    _cage = checkCage();
     if (_cage)
         setDest(_cage);
     else if (_destination)
         setDest(&post);
+}
+
+Cage* Cleaner::checkCage() const {
+    return nearest(_scene.places().getVCage(), &Cage::needsCleaning);
 }
 
 void Cleaner::onArrival() {

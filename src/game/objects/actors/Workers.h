@@ -22,6 +22,8 @@ private:
 
     /// Sets off for whatever needs him; false when nothing does.
     bool findTask();
+    [[nodiscard]] bool checkAnimal() const; ///< Whether a runaway rests, and so can be caught.
+    [[nodiscard]] Cus* checkCus() const;    ///< The nearest visitor who teases or wants a snack.
     void goWith(std::string hand, MapObject* destination);
     void gesture(std::string_view pose, std::string handAfter, std::function<void()> effect);
 
@@ -41,6 +43,7 @@ public:
 private:
     [[nodiscard]] std::string restingHand() const override { return numberedLook(look()); }
     void onArrival() override;
+    [[nodiscard]] Cage* checkCage() const; ///< The nearest that needs cleaning.
 
     Cage* _cage = nullptr; ///< The destination, when that is a cage.
 };

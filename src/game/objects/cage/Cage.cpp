@@ -83,7 +83,8 @@ void Cage::furnish(std::optional<Species> species) {
 }
 
 void Cage::halt() {
-    _pending.clear();
+    _digesting.clear();
+    _chaseMusic.reset();
     _heart.setRunning(false);
 }
 
@@ -99,7 +100,7 @@ void Cage::update() {
 
 bool Cage::act(Pimsy& pimsy) {
     if (const auto served = _orders.serve(pimsy); served && isFood(*served))
-        _pending += delayedCall(DIGESTION_SECONDS, [this, zoo = _scene.currentZoo()] { incGarbage(zoo); });
+        _digesting += delayedCall(DIGESTION_SECONDS, [this, zoo = _scene.currentZoo()] { incGarbage(zoo); });
 
     if (needsCleaning() && pimsy.chkSendHand(CLEANER)) {
         pimsy.startWork(*this);
@@ -155,7 +156,7 @@ void Cage::escape(Animal& animal) {
     sound.stopAll();
     sound.playMusic(BGM_ALARM, ESCAPE_MUSIC_LOOPS);
     sound.playSound(Effect::Escape);
-    _pending += delayedCall(1, [&sound] { sound.playMusic(BGM_CHASE, ESCAPE_MUSIC_LOOPS); });
+    _chaseMusic = delayedCall(1, [&sound] { sound.playMusic(BGM_CHASE, ESCAPE_MUSIC_LOOPS); });
 }
 
 Animal* Cage::escapee() const {
@@ -171,6 +172,7 @@ void Cage::comebackHome(Animal& animal) {
     animal.setStress(-std::floor(animal.stress() / 2));
     _scene.setEscapeFlag(true);
     _scene.economy().incDayExp(HOMECOMING_EXP);
+    _chaseMusic.reset();
     switchMusic(BGM1);
     hideArrow();
 }

@@ -91,7 +91,8 @@ private:
 
     OrderCycle _orders;
     Handle _birth;
-    Handles _pending; ///< Garbage and music to come. They outlast the day, but not the screen.
+    Handle _chaseMusic;
+    Handles _digesting; ///< Garbage to come. It outlasts the day, but not the screen.
 };
 
 } // namespace pimsy

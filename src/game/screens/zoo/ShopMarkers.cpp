@@ -24,7 +24,7 @@ constexpr std::array<Point, CAGE9 + 1> POSITIONS{{
 ShopMarkers::ShopMarkers() {
     for (int code = 0; code < std::ssize(POSITIONS); ++code) {
         BuyObj& marker = addAt<BuyObj>(POSITIONS[code], ItemCode{code});
-        _markers.push_back(&marker);
+        _vBuyItem.push_back(&marker);
         _listening += marker.on(TouchPhase::Ended, [this, &marker] { tapped.emit(marker.type()); });
     }
 }
@@ -34,15 +34,15 @@ Point ShopMarkers::positionOf(ItemCode code) {
 }
 
 void ShopMarkers::show() {
-    std::ranges::for_each(_markers, &BuyObj::init);
+    std::ranges::for_each(_vBuyItem, &BuyObj::init);
 }
 
 void ShopMarkers::update() {
-    std::ranges::for_each(_markers, &BuyObj::update);
+    std::ranges::for_each(_vBuyItem, &BuyObj::update);
 }
 
 void ShopMarkers::hide() {
-    std::ranges::for_each(_markers, &BuyObj::destroy);
+    std::ranges::for_each(_vBuyItem, &BuyObj::destroy);
 }
 
 } // namespace pimsy

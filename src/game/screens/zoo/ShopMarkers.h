@@ -22,7 +22,7 @@ public:
     void hide();
 
 private:
-    std::vector<BuyObj*> _markers;
+    std::vector<BuyObj*> _vBuyItem;
     Handles _listening;
 };
 

@@ -17,8 +17,7 @@ enum class Target { Table, Cage, Warehouse, CleanerStand, LastVisitor, Teaser };
 
 struct Step {
     Target target;
-    int cage =
-        0; ///< The one pointed at, or else the one whose male orders the item or is named in the alert.
+    int cage = 0; ///< The one pointed at, or else the one whose male orders or is named in the alert.
     ItemCode item = TOBJ1;
     std::optional<AlertKind> alert;
     double delay = 0; ///< Seconds without taps before the step is set up.
@@ -56,7 +55,7 @@ Tutorial::Tutorial(ZooMap& map, DayCycle& day, DestinationQueue& queue, Alert& a
     : _map(map), _day(day), _queue(queue), _alert(alert), _arrow(addAnimation(*this, "arrow", {})) {}
 
 void Tutorial::begin() {
-    _step = 0;
+    _tutoStep = 0;
     _day.suspendClock();
     _map.table(TOBJ7).consume();
     _map.table(TOBJ7).consume();
@@ -64,19 +63,19 @@ void Tutorial::begin() {
 }
 
 void Tutorial::end() {
-    _step.reset();
+    _tutoStep.reset();
     _nextStep.reset();
-    _arrow.setRunning(false);
+    hideArrow();
 }
 
 void Tutorial::completeTuto() {
-    if (!_step)
+    if (!_tutoStep)
         return;
     _queue.disarm();
-    _arrow.setRunning(false);
-    if (++*_step >= std::ssize(STEPS))
+    hideArrow();
+    if (++*_tutoStep >= std::ssize(STEPS))
         return;
-    if (const double delay = STEPS[*_step].delay; delay > 0)
+    if (const double delay = STEPS[*_tutoStep].delay; delay > 0)
         _nextStep = delayedCall(delay, [this] { setTutorial(); });
     else
         setTutorial();
@@ -84,7 +83,7 @@ void Tutorial::completeTuto() {
 
 void Tutorial::setTutorial() {
     _nextStep.reset();
-    const Step& step = STEPS[_step.value()];
+    const Step& step = STEPS[_tutoStep.value()];
     Animal* const male = maleOf(step, _map);
     if (step.alert && (male || step.cage == 0))
         _alert.init(*step.alert, male ? &male->data() : nullptr);

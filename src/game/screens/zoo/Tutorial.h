@@ -21,6 +21,7 @@ public:
 
     /// Takes the arrow away and drops a pending step.
     void end();
+    void hideArrow() { _arrow.setRunning(false); }
 
     /// Sets the present step up.
     void setTutorial();
@@ -29,7 +30,7 @@ public:
     void completeTuto();
 
     /// None on any other day.
-    [[nodiscard]] std::optional<int> step() const { return _step; }
+    [[nodiscard]] std::optional<int> step() const { return _tutoStep; }
 
 private:
     void pointAt(MapObject& object, Point offset);
@@ -39,7 +40,7 @@ private:
     DestinationQueue& _queue;
     Alert& _alert;
     MovieClip& _arrow;
-    std::optional<int> _step;
+    std::optional<int> _tutoStep;
     Handle _nextStep;
 };
 

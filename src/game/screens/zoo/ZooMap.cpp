@@ -43,9 +43,9 @@ ZooMap::ZooMap(ZooScene& scene, const SkeletonFactory& people, const SkeletonFac
 template <typename T, typename... Args>
 T& ZooMap::build(Sprite& layer, Point position, Args&&... args) {
     T& object = layer.addAt<T>(position, std::forward<Args>(args)...);
-    _objects.push_back(&object);
+    _allObj.push_back(&object);
     if (object.touchable)
-        _destinations.push_back(&object);
+        _allChkObj.push_back(&object);
     return object;
 }
 
@@ -61,8 +61,8 @@ void ZooMap::buildFixtures(ZooScene& scene, const SkeletonFactory& people) {
 
     for (int item = TOBJ1; item <= TOBJ8; ++item) {
         const auto [row, place] = std::div(item - TOBJ1, TABLES_IN_A_ROW);
-        _tables.push_back(&build<TableObj>(_sorted, {243.0 + 48 * place, 172.0 + 45 * row}, ItemCode{item},
-                                           Cell{2 + place, row == 0 ? 2 : 6}));
+        _vTableObj.push_back(&build<TableObj>(_sorted, {243.0 + 48 * place, 172.0 + 45 * row}, ItemCode{item},
+                                              Cell{2 + place, row == 0 ? 2 : 6}));
     }
     _warehouse = &build<Warehouse>(_sorted, {127, 225}, Cell{0, 5});
     _drink = &build<Drink>(_sorted, {550, 200}, Cell{9, 6});
@@ -74,7 +74,7 @@ void ZooMap::buildCages(ZooScene& scene, const SkeletonFactory& animals) {
         const bool upper = i < UPPER_CAGES;
         const Point position =
             upper ? Point{152 + CAGE_PITCH * i, 18} : Point{-9 + CAGE_PITCH * (i - UPPER_CAGES), 335};
-        _cages.push_back(
+        _vCage.push_back(
             &build<Cage>(upper ? _behind : _sorted, position, scene, animals, i + 1, CAGE_CELLS[i]));
     }
 }
@@ -84,21 +84,25 @@ void ZooMap::buildActors(ZooScene& scene, const SkeletonFactory& people, const S
     _runaway = &build<EscapeAnimal>(_sorted, {}, scene, animals);
     for (int i = 0; i < VISITOR_POOL; ++i)
         _visitors.push_back(&build<Cus>(_sorted, {}, scene, people));
-    _workers.push_back(&build<Manager>(_sorted, {}, scene, people));
-    _workers.push_back(&build<Cleaner>(_sorted, {}, scene, people));
+    _vAlba.push_back(&build<Manager>(_sorted, {}, scene, people));
+    _vAlba.push_back(&build<Cleaner>(_sorted, {}, scene, people));
     _deliverer = &build<Deliverer>(_sorted, {}, scene, people);
-    _workers.push_back(_deliverer);
+    _vAlba.push_back(_deliverer);
 }
 
 void ZooMap::init() {
-    for (MapObject* object : _objects)
+    for (MapObject* object : _allObj)
         object->init();
+    initFloor();
+}
+
+void ZooMap::initFloor() {
     const int look = ItemMgr::getInstance().getCurrentFrm(FLOOR) + 1;
     _floor.setPicture(Assets::getAtlas2().frame("gameBg" + std::to_string(look) + "0000"));
 }
 
 void ZooMap::halt() {
-    for (MapObject* object : _objects)
+    for (MapObject* object : _allObj)
         object->halt();
 }
 
@@ -115,7 +119,7 @@ Route ZooMap::findPath(Cell mover, Cell target) const {
 }
 
 Cage& ZooMap::getNearCage(Point point) const {
-    return **std::ranges::min_element(_cages, {}, [point](const Cage* cage) {
+    return **std::ranges::min_element(_vCage, {}, [point](const Cage* cage) {
         const Point spot = pointOf(cage->cell());
         return IxoUtil::getDistant(point.x, point.y, spot.x, spot.y);
     });

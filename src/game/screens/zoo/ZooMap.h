@@ -28,7 +28,7 @@ public:
     void setDepOrder();
 
     [[nodiscard]] Route findPath(Cell mover, Cell target) const override;
-    [[nodiscard]] std::span<Cage* const> getVCage() const override { return _cages; }
+    [[nodiscard]] std::span<Cage* const> getVCage() const override { return _vCage; }
     [[nodiscard]] Cage& getNearCage(Point point) const override;
     [[nodiscard]] MapObject& getOPoint() const override { return _oPoint; }
     [[nodiscard]] MapObject& getMPoint() const override { return _mPoint; }
@@ -38,20 +38,20 @@ public:
     [[nodiscard]] Warehouse& getWarehouse() const override { return *_warehouse; }
     [[nodiscard]] EscapeAnimal& getAnimal() const override { return *_runaway; }
 
-    [[nodiscard]] TableObj& table(ItemCode item) const { return *_tables.at(item - TOBJ1); }
+    [[nodiscard]] TableObj& table(ItemCode item) const { return *_vTableObj.at(item - TOBJ1); }
     [[nodiscard]] MapObject& cleanerStand() const { return *_cleanerStand; }
     [[nodiscard]] MapObject& trashCan() const { return *_trashCan; } ///< The one that every zoo has.
     [[nodiscard]] Pimsy& keeper() const { return *_keeper; }
     [[nodiscard]] Deliverer& deliverer() const { return *_deliverer; }
 
     /// The manager, the cleaner and the deliverer.
-    [[nodiscard]] std::span<Alba* const> workers() const { return _workers; }
+    [[nodiscard]] std::span<Alba* const> workers() const { return _vAlba; }
 
     /// The whole pool.
     [[nodiscard]] std::span<Cus* const> visitors() const { return _visitors; }
 
     /// Everything that the player can send the keeper to.
-    [[nodiscard]] std::span<MapObject* const> destinations() const { return _destinations; }
+    [[nodiscard]] std::span<MapObject* const> destinations() const { return _allChkObj; }
 
 private:
     template <typename T, typename... Args>
@@ -59,6 +59,7 @@ private:
     void buildFixtures(ZooScene& scene, const SkeletonFactory& people);
     void buildCages(ZooScene& scene, const SkeletonFactory& animals);
     void buildActors(ZooScene& scene, const SkeletonFactory& people, const SkeletonFactory& animals);
+    void initFloor();
 
     AStar _pathFinder;
     Sprite& _behind; ///< What every walker is in front of.
@@ -69,12 +70,12 @@ private:
     MapObject& _mPoint;
     MapObject& _cPoint;
 
-    std::vector<MapObject*> _objects;
-    std::vector<MapObject*> _destinations;
-    std::vector<TableObj*> _tables;
-    std::vector<Cage*> _cages;
+    std::vector<MapObject*> _allObj;
+    std::vector<MapObject*> _allChkObj;
+    std::vector<TableObj*> _vTableObj;
+    std::vector<Cage*> _vCage;
     std::vector<Cus*> _visitors;
-    std::vector<Alba*> _workers;
+    std::vector<Alba*> _vAlba;
     MapObject* _cleanerStand = nullptr;
     MapObject* _trashCan = nullptr;
     Warehouse* _warehouse = nullptr;
