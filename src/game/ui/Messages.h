@@ -13,9 +13,13 @@ struct Message {
         Vital,    ///< One button, and it must be answered: later messages wait instead of replacing it.
     };
 
+    /// The frames of "msgEmblem". Thumbnails and the server's long texts leave no room for one.
+    enum class Emblem { Gem, Coin, Paw, Map, Warning, NoEmblem };
+
     PopupId id;
     std::string_view name;
     Kind kind;
+    Emblem emblem;
     Localized wording; ///< "{}" stands for the message's value.
 
     [[nodiscard]] std::string text(std::string_view value) const;

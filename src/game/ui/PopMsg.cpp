@@ -18,6 +18,7 @@ using enum PopupId;
 
 constexpr double OPENING_TIME = 0.2;
 constexpr Point HOSTS_AT{0, -160};
+constexpr Point EMBLEM_AT{0, -110};
 constexpr Point RULE_AT{0, 71};
 constexpr Point TEXT_AT{-145, -110};
 constexpr double TEXT_DROP = 18; ///< Under thumbnails, so that the longest text clears their feet.
@@ -61,7 +62,8 @@ PopMsg::PopMsg(SceneRoot& game, GameScreen& screen, AppShell& main)
       _ok(addButton(_panel, {-160, 90}, Assets::getCommons(), "okBtn")),
       _loneOk(addButton(_panel, {-80, 90}, Assets::getCommons(), "okBtn_r")),
       _cancel(addButton(_panel, {5, 90}, Assets::getCommons(), "cancelBtn")),
-      _text(_panel.addAt<TextField>(TEXT_AT, 290, 150, TEXT_STYLE)), _thumbnails(_panel.add<Sprite>()) {
+      _text(_panel.addAt<TextField>(TEXT_AT, 290, 150, TEXT_STYLE)), _thumbnails(_panel.add<Sprite>()),
+      _emblem(_panel.addAt<Image>(EMBLEM_AT)) {
     Image& board = _panel.add<Image>(Assets::getCommons().frame("chargeImage0000"));
     board.centrePivot();
     _panel.setChildIndex(board, 0);
@@ -107,6 +109,9 @@ void PopMsg::display(Entry entry) {
     _text.setText(message.text(value()));
     _text.visible = false;
     _whileShown += delayedCall(OPENING_TIME, [this] { _text.visible = true; });
+    _emblem.visible = message.emblem != Message::Emblem::NoEmblem;
+    if (_emblem.visible)
+        _emblem.setPicture(Assets::getCommons().clip("msgEmblem").at(static_cast<int>(message.emblem)));
     showThumbnails();
     _text.y = TEXT_AT.y + (_thumbnails.children().empty() ? 0 : TEXT_DROP);
 

@@ -9,6 +9,7 @@ namespace pimsy {
 
 class AppShell;
 class GameScreen;
+class Image;
 class SceneRoot;
 class TextField;
 
@@ -57,6 +58,7 @@ private:
     Button& _cancel;
     TextField& _text;
     Sprite& _thumbnails;
+    Image& _emblem;
     Entry _shown;
     std::deque<Entry> _queue;
 };

@@ -87,6 +87,8 @@ TEST_F(MainTest, OnlyTheFullKoreanLocaleGivesKorean) {
         fake.app.localeName = locale;
         reachTitle();
         EXPECT_TRUE(shows(title)) << locale;
+        EXPECT_EQ(shows("playBtnTxt0000"), shows("title0000")) << locale;
+        EXPECT_EQ(shows("playBtnTxt0001"), shows("title0001")) << locale;
     }
 }
 

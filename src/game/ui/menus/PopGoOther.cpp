@@ -29,7 +29,7 @@ PopGoOther::PopGoOther(GameScreen& screen)
     _panel.setChildIndex(addPicture(_panel, {}, Assets::getCommons(), "goPan"), 0);
     addCaption(_panel, {}, Assets::getCommons(), "goTxt");
     for (int zoo = 0; zoo < ZOO_NUM; ++zoo)
-        _entries[zoo] = &_panel.addAt<Entry>({ENTRY_PITCH * (zoo - 1), 0}, zoo);
+        _entries[zoo] = &_panel.add<Entry>(zoo);
 }
 
 void PopGoOther::init() {
@@ -41,10 +41,12 @@ void PopGoOther::init() {
 }
 
 void PopGoOther::update() {
+    const int shown = _screen.friFlag() ? _screen.economy().getExtend() + 1 : ZOO_NUM;
     for (int zoo = 0; zoo < ZOO_NUM; ++zoo) {
         Entry& entry = *_entries[zoo];
         const bool open = zoo <= _screen.economy().getExtend();
-        entry.visible = open || !_screen.friFlag();
+        entry.visible = zoo < shown;
+        entry.x = ENTRY_PITCH * (zoo - (shown - 1) / 2.0);
         entry.price.visible = !open;
         entry.button.setFrame((open ? OPEN : LOCKED) + languageFrame());
         IxoFilter::setFilter(zoo == _screen.currentZoo() ? IxoFilter::GRAYSCALE : IxoFilter::IDENTITY,
