@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <fstream>
 
 namespace pimsy::server {
 namespace {
@@ -64,9 +65,13 @@ constexpr auto ROUTES = std::to_array<Route>({
 });
 
 std::unique_ptr<Accounts> openAccounts(const std::filesystem::path& dataDir) {
+    using std::filesystem::perms;
     const std::filesystem::path file = dataDir / "accounts.db";
     try {
         std::filesystem::create_directories(dataDir);
+        // It holds device ids and phone numbers. SQLite gives its journal the same permissions.
+        if (!std::filesystem::exists(file) && std::ofstream(file, std::ios::app))
+            std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
         return std::make_unique<Accounts>(file);
     } catch (const std::filesystem::filesystem_error& error) {
         throw std::runtime_error(fmt::format("cannot make {}: {}", dataDir.string(), error.code().message()));

@@ -13,6 +13,11 @@ TEST_F(StartTest, AFirstRunAsksForConsentAndMakesAnAccountThatTheSecondFinds) {
 
     startPlaying();
     EXPECT_THAT(requests, ElementsAre("verchk", "evt", "ustate", "init", "load"));
+    using std::filesystem::perms;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder.path()))
+        if (file.is_regular_file()) {
+            EXPECT_EQ(file.status().permissions(), perms::owner_read | perms::owner_write) << file;
+        }
 
     seed([](server::Progress& zoo) { zoo.gold = 4321; });
     launch();

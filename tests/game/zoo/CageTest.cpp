@@ -91,6 +91,17 @@ TEST_F(Cages, NoAnimalCoversAnOrder) {
     EXPECT_GT(cage.childIndex(*bubble.parent()), cage.childIndex(cage.getMother()) + 1) << "the baby is next";
 }
 
+TEST_F(Cages, TapsPassThroughTheBannerToTheAnimalBehindIt) {
+    keepOnly({2 * A13}, {.level = 1, .pos = 2});
+    startDay();
+    until([&] { return cage.order().has_value(); });
+    wait(1);
+    const Rect hidden = find("alertPop0001").value().bounds.intersected(cage.getFather().boundsOnStage());
+    ASSERT_FALSE(hidden.empty());
+    tap(Point{cage.getFather().boundsOnStage().centre().x - 15, hidden.bottom() - 1});
+    EXPECT_EQ(keeper.destination(), &cage);
+}
+
 TEST_F(Cages, GarbageStressesUntilTheKeeperCleansIt) {
     keepOnly({RABBIT, DOE}, {.level = 1, .pos = 2});
     GarbageMgr::getInstance().setGarbage(1, 8);
