@@ -4,6 +4,7 @@
 #include "engine/render/Batcher.h"
 #include "game/Game.h"
 #include "game/Main.h"
+#include "game/manager/SoundMgr.h"
 #include "game/screens/InGame.h"
 #include "monkey/Chance.h"
 #include "monkey/Guide.h"
@@ -11,6 +12,7 @@
 #include "monkey/MoodyServer.h"
 #include "monkey/Sight.h"
 #include "monkey/World.h"
+#include "platform/Storage.h"
 #include "support/TempFolder.h"
 
 #include <fmt/format.h>
@@ -72,13 +74,26 @@ private:
 
     void reachOwnZoo() {
         if (guideUntil([this] { return inOwnZoo(_driver); }, TIME_TO_REACH_THE_ZOO))
-            return;
+            return checkCalm();
         if (!popups().empty())
             throw std::runtime_error("a popup cannot be left");
         if (_everInZoo || !_server.spoiltStartUp())
             throw std::runtime_error("the zoo cannot be reached");
         ++_tally["run ends"]["failed start-up"];
         throw RunOver();
+    }
+
+    /// Nothing of the mischief may be left over.
+    void checkCalm() {
+        InGame& zoo = _driver.main().game()->inGame();
+        const SoundMgr& sound = SoundMgr::getInstance();
+        const bool shopping = zoo.gameState() == GAME_SHOP;
+        if (platform().preferences.get("ixoZoo", "value") != std::vector{sound.mvol(), sound.svol()})
+            throw std::runtime_error("the sound is not as it was switched");
+        if ((shopping || zoo.gameState() == GAME_PLAY) && _driver.find("Bgmask"))
+            throw std::runtime_error("the ad strip covers the status bar");
+        if (const auto gold = _server.agreedGold(); shopping && gold && gold != zoo.economy().getGold())
+            throw std::runtime_error(fmt::format("the server has {} gold", *gold));
     }
 
     void closeDay() {

@@ -54,6 +54,10 @@ HttpResult MoodyServer::answer(const HttpRequest& request, Wire& wire) {
     const Json envelope = parseJson(asServed(request).fields["myObject"]);
     const std::string flag = flagOf(envelope);
     ++_tally["requests"][flag];
+    if (flag == "load") {
+        _custno = envelope["info"]["ucode"];
+        _answerMissed = false;
+    }
     if (flag == "save" || flag == "buyAnimal")
         checkOwnership(envelope);
     if (!_liedAboutAccount)
@@ -75,6 +79,7 @@ HttpResult MoodyServer::answer(const HttpRequest& request, Wire& wire) {
     }
 
     HttpResult result = carryOut(request, envelope);
+    _answerMissed |= fault != Fault::None;
     if (fault == Fault::AnswerLost)
         return {.error = "the answer was lost"};
     if (fault == Fault::CutOff)
@@ -132,18 +137,22 @@ void MoodyServer::checkExperience(const Json& envelope) {
         _expSent = 0;
     } else if (flag == "save") {
         _expSent = intAt(envelope["value"], "exp");
-        if (_expSent < storedExperience(envelope))
+        if (_expSent < stored("exp"))
             throw std::runtime_error("a save would take the account back to an earlier day");
-    } else if (flag == "load" && storedExperience(envelope) < _expSent) {
+    } else if (flag == "load" && stored("exp") < _expSent) {
         throw std::runtime_error("a day was given up before its save had arrived");
     }
 }
 
-int MoodyServer::storedExperience(const Json& envelope) {
-    const Json load{{"info", {{"flag", "load"}, {"ucode", envelope["info"]["ucode"]}}}};
-    const server::Reply stored =
+std::optional<int> MoodyServer::agreedGold() {
+    return _answerMissed || _liedAboutAccount ? std::nullopt : std::optional(stored("gold"));
+}
+
+int MoodyServer::stored(std::string_view count) {
+    const Json load{{"info", {{"flag", "load"}, {"ucode", _custno}}}};
+    const server::Reply reply =
         _service.handle({server::Request::Method::Post, ACTION_PATH, {{"myObject", load.dump()}}}, _now);
-    return intAt(member(parseJson(stored.body), "result"), "exp");
+    return intAt(member(parseJson(reply.body), "result"), count);
 }
 
 } // namespace pimsy::monkey

@@ -21,6 +21,9 @@ public:
     /// A start-up request has met a fault, after which the title may rightly stay dead.
     [[nodiscard]] bool spoiltStartUp() const { return _spoiltStartUp; }
 
+    /// The account's gold, unless the game may have missed a change or been told a lie.
+    [[nodiscard]] std::optional<int> agreedGold();
+
     double faultChance = 0; ///< Of each request.
     int longestLag = 0;     ///< In frames.
 
@@ -31,13 +34,15 @@ private:
     [[nodiscard]] Fault drawFault(const std::string& flag);
     [[nodiscard]] HttpResult carryOut(const HttpRequest& request, const Json& envelope);
     void checkExperience(const Json& envelope);
-    [[nodiscard]] int storedExperience(const Json& envelope);
+    [[nodiscard]] int stored(std::string_view count);
 
     Random _random;
     server::Service _service;
     std::int64_t _now;
     Tally& _tally;
+    std::string _custno;
     int _expSent = 0;
+    bool _answerMissed = false; ///< Since the last load.
     bool _spoiltStartUp = false;
     bool _liedAboutAccount = false;
 };
