@@ -14,7 +14,7 @@ endfunction()
 # pimsy_tests(<folder> <lib>...) builds tests/<folder> into the program <folder>_tests.
 function(pimsy_tests folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-    list(FILTER sources EXCLUDE REGEX "/play/PlayTest.cpp$") # A library of its own.
+    list(FILTER sources EXCLUDE REGEX "/(PlayTest|VirtualDisplay).cpp$") # Libraries of their own.
     add_executable(${folder}_tests ${sources})
     target_link_libraries(${folder}_tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
     set_target_properties(${folder}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Bitmap.h"
+#include "core/Geometry.h"
 
 #include <optional>
 #include <string>
@@ -15,6 +16,11 @@ public:
 
     /// None for anything that is no such picture, or is unreasonably large.
     [[nodiscard]] virtual std::optional<Bitmap> decode(std::string_view bytes) const = 0;
+
+    /// Some pixels of a PNG that the build has baked, without the rest ever being in memory. None if they lie
+    /// outside it.
+    [[nodiscard]] virtual std::optional<Bitmap> decodePart(std::string_view png, const Rect& part) const = 0;
+
     [[nodiscard]] virtual std::string encodePng(const Bitmap& bitmap) const = 0;
     [[nodiscard]] virtual std::string encodeJpeg(const Bitmap& bitmap, int quality) const = 0;
 };

@@ -16,6 +16,7 @@ struct BakedFrame {
     Rect ink;
     Rect box;
     Bitmap atlas;
+    bool opaque;
 
     [[nodiscard]] Rgba colourAt(Point point) const {
         const Point place = texel + (point - Point{ink.x, ink.y}) * DENSITY;
@@ -35,7 +36,8 @@ protected:
         return {{at("x"), at("y")},
                 {at("inkX"), at("inkY"), at("width") / DENSITY, at("height") / DENSITY},
                 {at("boxX"), at("boxY"), at("boxWidth"), at("boxHeight")},
-                decodePng(readFile(output / (atlas + page)))};
+                decodePng(readFile(output / (atlas + page))),
+                entry.attribute("opaque").as_bool()};
     }
 };
 
@@ -45,6 +47,14 @@ TEST_F(Atlas, PicturesThatOutgrowOneTextureOverflowIntoASecond) {
     bake();
     EXPECT_EQ(frame("a0000").colourAt({1890, 1090}), RED);
     EXPECT_EQ(frame("a0001").colourAt({1790, 990}), BLUE);
+}
+
+TEST_F(Atlas, MarksAsOpaqueOnlyWhatHasNoHole) {
+    writeSvg("a.svg", R"(<rect data-frame="a0000" width="9" height="9" fill="red"/>
+        <path data-frame="a0001" d="M0 0h9v9H0zM4 4v1h1V4z" fill="red"/>)");
+    bake();
+    EXPECT_TRUE(frame("a0000").opaque);
+    EXPECT_FALSE(frame("a0001").opaque);
 }
 
 TEST_F(Atlas, KeepsInkAndBoxAboutTheFramesOwnOrigin) {

@@ -27,6 +27,17 @@ TEST(CodecTest, PicturesComeBackAsTheyWereWritten) {
     EXPECT_EQ(codec.decode(codec.encodePng(original)).value().pixels, original.pixels);
 }
 
+TEST(CodecTest, DecodesAPartThatLiesWithinThePicture) {
+    const std::string png = codec.encodePng(gradient());
+    const Bitmap corner = codec.decodePart(png, {70, 30, 5, 10}).value();
+    EXPECT_EQ(corner.at(0, 0), gradient().at(70, 30));
+    EXPECT_EQ(corner.at(4, 9), gradient().at(74, 39));
+
+    for (const Rect outside : {Rect{71, 30, 5, 10}, Rect{70, 31, 5, 10}, Rect{-1, 0, 5, 10}})
+        EXPECT_FALSE(codec.decodePart(png, outside));
+    EXPECT_FALSE(codec.decodePart(png.substr(0, png.size() / 2), {70, 30, 5, 10}));
+}
+
 TEST(CodecTest, RefusesWhatIsBrokenOrTooLarge) {
     const std::string png = codec.encodePng(gradient());
     const std::string jpeg = codec.encodeJpeg(gradient(), 90);

@@ -1,6 +1,8 @@
 #include "desktop/graphics/FreeTypeFont.h"
+#include "desktop/graphics/PngJpegCodec.h"
 #include "desktop/window/Window.h"
 #include "engine/Engine.h"
+#include "engine/atlas/TextureAtlas.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/TextField.h"
 #include "support/FakePlatform.h"
@@ -49,9 +51,10 @@ protected:
     }
 
     FakePlatform fake;
+    PngJpegCodec codec;
     FreeTypeFont font{fake.resources};
     Platform services{fake.app,     fake.resources, fake.storage, fake.storage,    fake.http,
-                      fake.audio,   fake.codec,     font,         fake.identity,   fake.browser,
+                      fake.audio,   codec,          font,         fake.identity,   fake.browser,
                       fake.gallery, fake.dialogs,   fake.ads,     fake.offerwalls, fake.push};
     Random random{1};
     Engine engine{services, random};
@@ -175,6 +178,71 @@ TEST_F(RendererTest, DrawsTheSameAfterALostContext) {
     draw();
     EXPECT_THAT(at(20, 20), Is(RED));
     EXPECT_TRUE(picture.pixels == before.pixels);
+}
+
+TEST_F(RendererTest, ABackdropOnATextureOfItsOwnLooksAsItDoesOnTheWholePage) {
+    const std::string_view png = fake.resources.read("game2.png");
+    const std::string_view xml = fake.resources.read("game2.xml");
+    const TextureAtlas whole(Texture::fromEmbeddedPng(png), xml);
+    const TextureAtlas apart(TextureAtlas::Backdrops{png}, xml);
+    auto& floor = stage.addAt<Image>({20.3, 50.3});
+    for (const double scale : {0.9, 0.15}) {
+        floor.setScale(scale);
+        floor.setPicture(whole.frame("gameBg30000"));
+        const Bitmap expected = window.capture(engine);
+        floor.setPicture(apart.frame("gameBg30000"));
+        draw();
+        EXPECT_TRUE(std::ranges::equal(picture.pixels, expected.pixels, [](Rgba a, Rgba b) {
+            return std::abs(a.g - b.g) < 4;
+        })) << scale;
+    }
+}
+
+TEST_F(RendererTest, PassingTexturesMakeRoomForEachOtherButStayWhileOnShow) {
+    std::array<int, 3> loads{};
+    for (int& count : loads) {
+        const auto source = [&count] { return ++count, Bitmap(2048, 1536, GREEN); };
+        stage.add<Image>(Frame::whole(
+            "large", std::make_shared<Texture>(2048, 1536, false, source, Texture::Stay::Passing)));
+    }
+    const auto runFrames = [this] {
+        for (int frame = 0; frame < 2; ++frame) {
+            draw();
+            window.upkeep();
+        }
+    };
+    runFrames();
+    EXPECT_THAT(loads, testing::ElementsAre(1, 1, 1));
+
+    for (const bool shown : {false, true}) {
+        stage.children()[1]->visible = stage.children()[2]->visible = shown;
+        runFrames();
+    }
+    EXPECT_THAT(loads, testing::ElementsAre(2, 1, 1));
+}
+
+TEST_F(RendererTest, OnlyAnOpaquePictureAllOverTheStageSparesWhatLiesUnderIt) {
+    // It is clear, and only claims to be opaque, so that the white stage shows whenever it is drawn.
+    Frame claim = *frameOf({800, 480});
+    claim.opaque = true;
+    const std::pair<Rgba, std::function<void(Sprite&)>> cases[] = {
+        {BLACK, [](Sprite&) {}},
+        {WHITE, [](Sprite& page) { page.alpha = 0.9; }},
+        {WHITE, [](Sprite& page) { page.x = 1; }},
+        {WHITE,
+         [](Sprite& page) {
+             page.clipRect = Rect{0, 0, 400, 480};
+         }},
+        {WHITE, [](Sprite& page) { page.centrePivot(), page.moveTo(STAGE.centre()), page.rotation = 0.3; }},
+    };
+    for (const auto& [expected, arrange] : cases) {
+        auto& page = stage.add<Sprite>();
+        page.add<Image>(std::make_shared<Frame>(claim));
+        arrange(page);
+        draw();
+        EXPECT_THAT(at(100, 100), Is(expected));
+        stage.removeChild(page);
+    }
 }
 
 TEST_F(RendererTest, AnExpectedTextureIsDecodedOnceAndElsewhereHoweverEarlyItIsDrawn) {

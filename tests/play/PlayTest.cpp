@@ -1,6 +1,7 @@
 #include "play/PlayTest.h"
 
 #include "drive/Reports.h"
+#include "drive/player/Seeding.h"
 #include "game/Main.h"
 
 namespace pimsy {
@@ -11,11 +12,6 @@ constexpr double PATIENCE_SECONDS = 30;
 
 /// The title's entrance, and the start-up requests with it.
 constexpr double TITLE_SECONDS = 2;
-
-std::string deviceIdIn(const std::filesystem::path& dataDir) {
-    FileStorage storage(dataDir);
-    return DeviceFile(storage).deviceId();
-}
 
 std::optional<std::string> flagOf(const HttpRequest& request) {
     const auto field = std::ranges::find(request.form, "myObject", &FormField::name);
@@ -67,22 +63,15 @@ void PlayTest::startPlaying() {
 }
 
 server::Accounts PlayTest::accounts() const {
-    std::filesystem::create_directories(options.serverDir());
-    return server::Accounts(options.serverDir() / "accounts.db");
+    return localAccounts(options);
 }
 
 server::Account PlayTest::account() const {
-    return accounts().byDevice(deviceIdIn(options.dataDir)).value();
+    return accounts().byDevice(localDeviceId(options)).value();
 }
 
 void PlayTest::seed(const std::function<void(server::Progress&)>& change) {
-    server::Accounts all = accounts();
-    const std::string device = deviceIdIn(options.dataDir);
-    const auto known = all.byDevice(device);
-    server::Account seeded = known ? *known : all.create(device, "Tester");
-    change(seeded.progress);
-    seeded.progress.topLevel = std::max(seeded.progress.topLevel, seeded.progress.level);
-    all.store(seeded);
+    seedAccount(options, change);
 }
 
 void PlayTest::waitUntil(const std::function<bool()>& condition, double mostSeconds) {

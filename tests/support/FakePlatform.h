@@ -57,6 +57,7 @@ struct FakeFont : Font {
 /// A picture's file is the text "picture WIDTH HEIGHT".
 struct FakeCodec : PictureCodec {
     [[nodiscard]] std::optional<Bitmap> decode(std::string_view bytes) const override;
+    std::optional<Bitmap> decodePart(std::string_view, const Rect&) const override { return std::nullopt; }
     [[nodiscard]] std::string encodePng(const Bitmap& bitmap) const override;
     [[nodiscard]] std::string encodeJpeg(const Bitmap& bitmap, int) const override {
         return encodePng(bitmap);

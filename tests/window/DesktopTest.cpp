@@ -25,13 +25,14 @@ protected:
     /// Runs the loop until the condition holds, with xdotool at work meanwhile.
     void run(const std::string& commands, const std::function<bool()>& done) {
         using namespace std::chrono_literals;
-        const auto tool = std::async(std::launch::async, [&] { display.xdotool(commands); });
+        auto tool = std::async(std::launch::async, [&] { display.xdotool(commands); });
         const auto limit = engine().clock.frames() + 90 * FRAME_RATE;
         const Handle watching = engine().clockTicked.connect([&] {
             if ((tool.wait_for(0s) == std::future_status::ready && done()) || engine().clock.frames() > limit)
                 platform().app.quit();
         });
         desktop.run();
+        tool.get();
         ASSERT_TRUE(done()) << commands;
     }
 

@@ -4,7 +4,6 @@
 #include "desktop/files/Files.h"
 
 #include <fmt/core.h>
-#include <gtest/gtest.h>
 
 #include <csignal>
 
@@ -25,10 +24,10 @@ Process runInShell(const std::string& line) {
         .value();
 }
 
-VirtualDisplay::VirtualDisplay()
-    : _server(runInShell(
-          fmt::format("Xvfb -displayfd 1 -noreset -nocursor -screen 0 {}x{}x24 -fbdir '{}' 2>/dev/null",
-                      WIDTH, HEIGHT, _folder.path().string()))),
+VirtualDisplay::VirtualDisplay(WindowSize size)
+    : _size(size), _server(runInShell(fmt::format(
+                       "Xvfb -displayfd 1 -noreset -nocursor -screen 0 {}x{}x24 -fbdir '{}' 2>/dev/null",
+                       size.width, size.height, _folder.path().string()))),
       _display("DISPLAY", displayOf(_server)) {}
 
 VirtualDisplay::~VirtualDisplay() {
@@ -37,14 +36,14 @@ VirtualDisplay::~VirtualDisplay() {
 
 void VirtualDisplay::xdotool(const std::string& commands) const {
     Process tool = runInShell("timeout 60 xdotool search --sync --onlyvisible --name Pimsyland " + commands);
-    EXPECT_TRUE(eventually([&] { return tool.outcome().has_value(); }));
-    EXPECT_EQ(tool.outcome(), true) << commands << ": " << tool.output();
+    if (!eventually([&] { return tool.outcome().has_value(); }) || tool.outcome() == false)
+        throw std::runtime_error(fmt::format("xdotool {}: {}", commands, tool.output()));
 }
 
 // The server keeps its screen at the end of this file, as blue, green, red and a spare byte.
 Bitmap VirtualDisplay::screenshot() const {
     const std::string file = readFile(_folder / "Xvfb_screen0").value();
-    Bitmap screen(WIDTH, HEIGHT);
+    Bitmap screen(_size.width, _size.height);
     const auto* bytes =
         reinterpret_cast<const std::uint8_t*>(file.data()) + file.size() - screen.pixels.size() * 4;
     for (Rgba& pixel : screen.pixels) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Bitmap.h"
+#include "desktop/Options.h"
 #include "desktop/services/Process.h"
 #include "support/RealTime.h"
 #include "support/TempFolder.h"
@@ -13,18 +14,16 @@ namespace pimsy {
 /// An X server with no window manager, which is `DISPLAY` for as long as it lives.
 class VirtualDisplay {
 public:
-    static constexpr int WIDTH = 1280;
-    static constexpr int HEIGHT = 800;
-
-    VirtualDisplay();
+    explicit VirtualDisplay(WindowSize size = {1280, 800});
     ~VirtualDisplay();
 
-    /// Has xdotool act on the game's window, which is "%1" in the commands.
+    /// Has xdotool act on the game's window, which is "%1" in the commands. Throws if it fails.
     void xdotool(const std::string& commands) const;
 
     [[nodiscard]] Bitmap screenshot() const;
 
 private:
+    WindowSize _size;
     TempFolder _folder;
     Process _server;
     Variable _display;

@@ -62,7 +62,9 @@ void Driver::step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         _wire.deliver();
         offerPicture();
+        frameBegins.emit();
         _engine.frame();
+        frameEnded.emit();
     }
 }
 

@@ -62,6 +62,10 @@ public:
     [[nodiscard]] RecordedServices& recorded() { return _recorded; }
     [[nodiscard]] Wire& wire() { return _wire; }
 
+    /// Around the engine's part of each frame.
+    Signal<> frameBegins;
+    Signal<> frameEnded;
+
 private:
     void edit(const TextEdit& change);
     void offerPicture();

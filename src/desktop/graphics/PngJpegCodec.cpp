@@ -5,6 +5,9 @@
 #include <SDL_image.h>
 #include <png.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace pimsy {
 namespace {
 
@@ -27,6 +30,45 @@ std::optional<Bitmap> decodePng(std::string_view bytes) {
         return std::nullopt;
     return bitmap;
 }
+
+/// Reads an 8-bit RGBA PNG row by row. libpng leaves a call that fails by `longjmp`.
+class PngRows {
+public:
+    explicit PngRows(std::string_view bytes) : _unread(bytes) { png_set_read_fn(_png, this, feed); }
+    PngRows(const PngRows&) = delete;
+    ~PngRows() { png_destroy_read_struct(&_png, &_info, nullptr); }
+
+    /// Fills `part` with the pixels from (left, top) on, and reads no further.
+    [[nodiscard]] bool copy(int left, int top, Bitmap& part) {
+        if (setjmp(png_jmpbuf(_png)))
+            return false;
+        png_read_info(_png, _info);
+        _row.resize(png_get_image_width(_png, _info));
+        if (png_get_rowbytes(_png, _info) != _row.size() * sizeof(Rgba) ||
+            left + part.width > std::ssize(_row) ||
+            std::cmp_greater(top + part.height, png_get_image_height(_png, _info)))
+            return false;
+        for (int y = -top; y < part.height; ++y) {
+            png_read_row(_png, reinterpret_cast<png_bytep>(_row.data()), nullptr);
+            if (y >= 0)
+                std::copy_n(_row.begin() + left, part.width, &part.at(0, y));
+        }
+        return true;
+    }
+
+private:
+    static void feed(png_structp png, png_bytep to, std::size_t count) {
+        std::string_view& unread = static_cast<PngRows*>(png_get_io_ptr(png))->_unread;
+        if (unread.copy(reinterpret_cast<char*>(to), count) != count)
+            png_longjmp(png, 1);
+        unread.remove_prefix(count);
+    }
+
+    std::string_view _unread;
+    png_structp _png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop _info = png_create_info_struct(_png);
+    std::vector<Rgba> _row;
+};
 
 /// Walks the segments up to the frame header, and asks for a reasonable size there and an end after it.
 bool isSoundJpeg(std::string_view bytes) {
@@ -72,6 +114,15 @@ PngJpegCodec::PngJpegCodec() {
 
 std::optional<Bitmap> PngJpegCodec::decode(std::string_view bytes) const {
     return bytes.starts_with("\xFF\xD8") ? decodeJpeg(bytes) : decodePng(bytes);
+}
+
+std::optional<Bitmap> PngJpegCodec::decodePart(std::string_view png, const Rect& part) const {
+    if (part.empty() || part.x < 0 || part.y < 0)
+        return std::nullopt;
+    Bitmap bitmap(static_cast<int>(part.width), static_cast<int>(part.height));
+    if (!PngRows(png).copy(static_cast<int>(part.x), static_cast<int>(part.y), bitmap))
+        return std::nullopt;
+    return bitmap;
 }
 
 std::string PngJpegCodec::encodePng(const Bitmap& bitmap) const {

@@ -13,6 +13,7 @@ public:
     PngJpegCodec();
 
     [[nodiscard]] std::optional<Bitmap> decode(std::string_view bytes) const override;
+    [[nodiscard]] std::optional<Bitmap> decodePart(std::string_view png, const Rect& part) const override;
     [[nodiscard]] std::string encodePng(const Bitmap& bitmap) const override;
     [[nodiscard]] std::string encodeJpeg(const Bitmap& bitmap, int quality) const override;
 };

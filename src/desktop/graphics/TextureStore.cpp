@@ -16,6 +16,9 @@ constexpr int MIP_LEVELS = 3;
 /// A few milliseconds of copying.
 constexpr std::size_t TEXELS_A_FRAME = 3 << 20;
 
+/// About four pictures that fill the stage, so that going back and forth between screens loads nothing.
+constexpr int PASSING_TEXELS = 6 << 20;
+
 /// Plain ES 2 has mipmaps only for sides that are powers of two, and only down to a single texel.
 bool supportsShortMipChains() {
     const std::string_view version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
@@ -35,6 +38,8 @@ TextureStore::TextureStore() : _mipLevels(supportsShortMipChains() ? MIP_LEVELS 
 
 GLuint TextureStore::nameOf(const Texture& texture) {
     const TextureRef shared = texture.shared_from_this();
+    if (texture.stay() == Texture::Stay::Passing)
+        noteUse(shared);
     if (const auto found = _loaded.find(shared); found != _loaded.end())
         return found->second.name();
 
@@ -58,6 +63,8 @@ void TextureStore::loadAhead(TextureRef texture) {
 
 void TextureStore::upkeep() {
     std::erase_if(_loaded, [](const auto& entry) { return entry.first.expired(); });
+    makeRoom();
+    ++_frame;
     if (_coming.empty())
         return;
 
@@ -74,6 +81,21 @@ void TextureStore::upkeep() {
         _coming.pop_front();
         // The allocator would hold on to the decoded pixels' memory for good.
         malloc_trim(0);
+    }
+}
+
+void TextureStore::noteUse(const TextureRef& passing) {
+    std::erase_if(_passing, [&](const Passing& entry) { return entry.texture.lock() == passing; });
+    _passing.push_back({passing, texelsOf(*passing), _frame});
+}
+
+void TextureStore::makeRoom() {
+    int texels = 0;
+    for (const Passing& entry : _passing)
+        texels += entry.texels;
+    for (; texels > PASSING_TEXELS && _passing.front().lastUse < _frame; _passing.pop_front()) {
+        texels -= _passing.front().texels;
+        _loaded.erase(_passing.front().texture);
     }
 }
 

@@ -21,7 +21,8 @@ public:
     /// Has the texture decoded on another thread and uploaded by the coming calls of `upkeep`.
     void loadAhead(TextureRef texture);
 
-    /// Once a frame: frees the copies of textures that are gone, and uploads a slice of the next to come.
+    /// Once a frame: frees the copies of textures that are gone, and of the passing ones for which there is
+    /// no more room, and uploads a slice of the next to come.
     void upkeep();
 
 private:
@@ -31,6 +32,14 @@ private:
         std::optional<TextureUpload> upload;
     };
 
+    struct Passing {
+        std::weak_ptr<const Texture> texture;
+        int texels;
+        long lastUse;
+    };
+
+    void noteUse(const TextureRef& passing);
+    void makeRoom();
     void startDecoding(Loading& loading, std::launch policy) const;
     GLuint complete(Loading& loading);
 
@@ -38,6 +47,8 @@ private:
     GLint _longestSide = 0;
     std::map<std::weak_ptr<const Texture>, GlTexture, std::owner_less<>> _loaded;
     std::list<Loading> _coming;
+    std::list<Passing> _passing; ///< The one that was used longest ago comes first.
+    long _frame = 0;
 };
 
 } // namespace pimsy

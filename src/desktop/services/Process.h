@@ -17,6 +17,8 @@ public:
     [[nodiscard]] static std::optional<Process> start(std::vector<std::string> command, Output output);
     [[nodiscard]] static bool isInstalled(const std::string& program);
 
+    [[nodiscard]] pid_t id() const { return _id; }
+
     /// None while it runs; then whether it succeeded.
     [[nodiscard]] std::optional<bool> outcome();
 

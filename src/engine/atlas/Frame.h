@@ -12,9 +12,10 @@ namespace pimsy {
 struct Frame {
     std::string name;
     TextureRef texture;
-    Rect uv;  ///< The piece, as fractions of the texture.
-    Rect ink; ///< Where the piece is drawn. Empty for a blank frame.
-    Rect box; ///< The picture's size and touch area.
+    Rect uv;             ///< The piece, as fractions of the texture.
+    Rect ink;            ///< Where the piece is drawn. Empty for a blank frame.
+    Rect box;            ///< The picture's size and touch area.
+    bool opaque = false; ///< Nothing shows through any of its ink.
 
     /// The piece `texels`, drawn from `inkOrigin` at `density` texels to a stage pixel. Its box is its ink.
     [[nodiscard]] static Frame cut(std::string name, TextureRef texture, const Rect& texels, Point inkOrigin,

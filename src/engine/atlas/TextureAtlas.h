@@ -3,14 +3,22 @@
 #include "engine/atlas/Frame.h"
 
 #include <map>
+#include <variant>
 
 namespace pimsy {
 
 /// The frames of one texture, read from its XML list. An unknown name throws an error that names it.
 class TextureAtlas {
 public:
-    /// Frames that the list marks as `overflow` lie in that second texture.
-    TextureAtlas(const TextureRef& texture, std::string_view xml, const TextureRef& overflow = nullptr);
+    /// An embedded PNG of large pictures, of which few are on show at a time. Each of its frames gets a
+    /// passing texture of its own.
+    struct Backdrops {
+        std::string_view png;
+    };
+    using Page = std::variant<TextureRef, Backdrops>;
+
+    /// Frames that the list marks as `overflow` lie on that second page.
+    TextureAtlas(const Page& page, std::string_view xml, const Page& overflow = {});
 
     /// By its full name, such as "loading0000".
     [[nodiscard]] const FrameRef& frame(std::string_view name) const;

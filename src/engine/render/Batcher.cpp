@@ -23,27 +23,42 @@ Matrix fitting(const Rect& from, const Rect& to) {
                            {from.x, from.y});
 }
 
+bool isUpright(const Matrix& matrix) {
+    return matrix.b == 0 && matrix.c == 0;
+}
+
+bool hidesStage(const Frame& frame, const Placement& placement) {
+    return frame.opaque && placement.alpha >= 1 && isUpright(placement.matrix) &&
+           placement.matrix.apply(frame.ink).intersected(STAGE) == STAGE;
+}
+
 } // namespace
 
 const DrawList& Batcher::build(const Engine& engine) {
-    _list.vertices.clear();
-    _list.commands.clear();
+    dropAll();
     _scopes.assign(1, {});
-    _open = nullptr;
     _density = {engine.viewport.x / STAGE.width, engine.viewport.y / STAGE.height};
     engine.paint(*this);
     return _list;
 }
 
+void Batcher::dropAll() {
+    _list.vertices.clear();
+    _list.commands.clear();
+    _open = nullptr;
+}
+
 void Batcher::picture(const Frame& frame, const Placement& placement) {
+    // What lies under a page need not be drawn.
+    if (_scopes.size() == 1 && hidesStage(frame, placement))
+        dropAll();
     if (!frame.ink.empty())
         quad(frame.texture.get(), frame.uv, frame.ink, WHITE, placement);
 }
 
 void Batcher::fill(const Rect& area, Rgba color, const Placement& placement) {
     // A veil is far larger than the stage; as two huge triangles it would be slow to rasterise in software.
-    const bool upright = placement.matrix.b == 0 && placement.matrix.c == 0;
-    if (upright)
+    if (isUpright(placement.matrix))
         quad(nullptr, WHOLE_TEXTURE, placement.matrix.apply(area).intersected(STAGE), color,
              {{}, placement.alpha});
     else

@@ -27,6 +27,7 @@ private:
     void pushFilter(const Filter& filter) override;
     void pop() override;
 
+    void dropAll();
     void textLine(const TextLine& line, Rgba color, Placement placement);
     void quad(const Texture* texture, const Rect& uv, const Rect& area, Rgba color,
               const Placement& placement);

@@ -28,10 +28,18 @@ const T& cached(ByName<T>& cache, std::string_view name, Make make) {
     return (found != cache.end() ? found : cache.emplace(name, make()).first)->second;
 }
 
-const TextureAtlas& atlas(std::string_view texture, std::string_view xml) {
+TextureAtlas::Page backdrops(std::string_view name) {
+    return TextureAtlas::Backdrops{Assets::create(name)};
+}
+
+TextureAtlas::Page oneTexture(std::string_view name) {
+    return Assets::getTexture(name);
+}
+
+const TextureAtlas& atlas(std::string_view texture, std::string_view xml,
+                          TextureAtlas::Page (*page)(std::string_view) = oneTexture) {
     return cached(Caches::getInstance().atlases, texture, [=] {
-        return TextureAtlas(Assets::getTexture(texture), Assets::create(xml),
-                            Assets::getTexture(std::string(texture) + "Overflow"));
+        return TextureAtlas(page(texture), Assets::create(xml), backdrops(std::string(texture) + "Overflow"));
     });
 }
 
@@ -47,8 +55,11 @@ TextureRef Assets::getTexture(std::string_view name) {
 }
 
 FrameRef Assets::getBitmap(std::string_view name) {
-    return cached(Caches::getInstance().bitmaps, name,
-                  [=] { return Frame::whole(std::string(name), getTexture(name), BITMAP_DENSITY); });
+    return cached(Caches::getInstance().bitmaps, name, [=] {
+        const std::string_view png = create(name);
+        return Frame::whole(std::string(name), Texture::partOfEmbeddedPng(png, Texture::extentOf(png)),
+                            BITMAP_DENSITY);
+    });
 }
 
 const TextureAtlas& Assets::getCommons() {
@@ -60,7 +71,7 @@ const TextureAtlas& Assets::getAtlas() {
 }
 
 const TextureAtlas& Assets::getAtlas2() {
-    return atlas("AtlasTextureGame2", "AtlasTextureGameXml2");
+    return atlas("AtlasTextureGame2", "AtlasTextureGameXml2", backdrops); // One floor is on show at a time.
 }
 
 const TextureAtlas& Assets::getAdfree() {

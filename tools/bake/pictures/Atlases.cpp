@@ -36,6 +36,11 @@ FrameList takeOverflow(FrameList& frames) {
     return overflow;
 }
 
+bool isOpaque(const Bitmap& bitmap) {
+    return !bitmap.pixels.empty() &&
+           std::ranges::all_of(bitmap.pixels, [](Rgba texel) { return texel.a == 255; });
+}
+
 struct Page {
     Bitmap bitmap;
     std::string subTextures;
@@ -52,12 +57,13 @@ Page packPage(const FrameList& frames, std::string_view atlas, std::string_view 
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const Region& region = packed.regions[i];
         const Rect& box = frames[i]->box;
-        page.subTextures += fmt::format(
-            "\n"
-            R"(  <SubTexture name="{}" x="{}" y="{}" width="{}" height="{}" inkX="{}" inkY="{}" )"
-            R"(boxX="{}" boxY="{}" boxWidth="{}" boxHeight="{}"{}/>)",
-            frames[i]->name.name, region.x, region.y, region.width, region.height, pictures[i].corner.x,
-            pictures[i].corner.y, box.x, box.y, box.width, box.height, attribute);
+        page.subTextures +=
+            fmt::format("\n"
+                        R"(  <SubTexture name="{}" x="{}" y="{}" width="{}" height="{}" inkX="{}" inkY="{}" )"
+                        R"(boxX="{}" boxY="{}" boxWidth="{}" boxHeight="{}"{}{}/>)",
+                        frames[i]->name.name, region.x, region.y, region.width, region.height,
+                        pictures[i].corner.x, pictures[i].corner.y, box.x, box.y, box.width, box.height,
+                        isOpaque(pictures[i].bitmap) ? R"( opaque="true")" : "", attribute);
     }
     return page;
 }
