@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* ACTION_PATH = "/android/zoo/item_action_v1.1.php";
 constexpr std::array START_UP{"verchk", "evt", "attend"};
-constexpr std::array RUBBISH{"", "<html>Bad gateway</html>", "null", "[]", "{}", R"({"result": null})"};
+constexpr std::array RUBBISH{"", "<html>Bad gateway</html>", "null", "[]", "{}", R"({"info": {}})"};
 constexpr const char* MAINTENANCE =
     R"({"info": {"svrtime": 1}, "result": [{"type": "check", "desc": "Back soon"}]})";
 
