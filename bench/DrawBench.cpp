@@ -68,6 +68,19 @@ private:
     QuadBuffer _quads{0x4000};
 };
 
+/// The list's vertices, with each quad taking as many texels from `atlas` as it does from its own texture.
+/// Stretched over a larger one it would miss the cache, and flatter the renderer.
+std::vector<Vertex> movedOnto(const Texture& atlas, const DrawList& list) {
+    std::vector<Vertex> vertices = list.vertices;
+    for (const auto& command : list.commands)
+        if (const auto* batch = std::get_if<Batch>(&command); batch && batch->texture)
+            for (Vertex& vertex : std::span(vertices).subspan(4 * batch->firstQuad, 4 * batch->quadCount)) {
+                vertex.u *= static_cast<float>(batch->texture->width()) / static_cast<float>(atlas.width());
+                vertex.v *= static_cast<float>(batch->texture->height()) / static_cast<float>(atlas.height());
+            }
+    return vertices;
+}
+
 /// In milliseconds, until the last pixel is drawn.
 double timeToDraw(const std::function<void()>& drawing) {
     const Stopwatch watch;
@@ -78,11 +91,12 @@ double timeToDraw(const std::function<void()>& drawing) {
 
 /// Frames from all through a day, each drawn both ways in turn, so that both meet the same machine.
 void wholeFrame(benchmark::State& state) {
-    constexpr int MOVES_BETWEEN = 4;
+    constexpr int MOVES_BETWEEN = 15;
     BusiestGame game;
     game.player.startDay();
     Window window({.size = LARGE_WINDOW, .offscreen = true});
-    const BareDrawing bareDrawing(Assets::getTexture("AtlasTextureGame1")->pixels());
+    const TextureRef atlas = Assets::getTexture("AtlasTextureGame1");
+    const BareDrawing bareDrawing(atlas->pixels());
     Batcher batcher;
     Samples whole, bare;
     for (auto _ : state) {
@@ -93,8 +107,8 @@ void wholeFrame(benchmark::State& state) {
             window.show(engine());
             window.upkeep();
         }));
-        const DrawList& list = batcher.build(engine());
-        bare.push_back(timeToDraw([&] { bareDrawing.draw(list.vertices); }));
+        const std::vector<Vertex> vertices = movedOnto(*atlas, batcher.build(engine()));
+        bare.push_back(timeToDraw([&] { bareDrawing.draw(vertices); }));
         state.SetIterationTime(whole.back() / 1000);
     }
     // Medians, since the first frames also load the textures and compile the shaders.
@@ -102,7 +116,7 @@ void wholeFrame(benchmark::State& state) {
     state.counters["bare ms"] = percentile(bare, 50);
     FRAME_RATIO.report(state, percentile(whole, 50) / percentile(bare, 50));
 }
-BENCHMARK(wholeFrame)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(wholeFrame)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace pimsy

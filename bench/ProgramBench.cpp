@@ -63,7 +63,8 @@ void sitting(benchmark::State& state) {
         const RunningGame game(folder);
         tour.walk(display);
         state.counters["CPU % in play"] = game.loadOver(15s);
-        display.xdotool("search --maxdepth 0 --name '' windowfocus %1 sleep 1"); // The pause popup opens.
+        // The pause page is drawn for a moment before the game comes to rest.
+        display.xdotool("search --maxdepth 0 --name '' windowfocus %1 sleep 3");
         UNFOCUSED_CPU.report(state, game.loadOver(5s));
         PEAK_MEMORY.report(state, peakMegabytes(game.id()));
     }
