@@ -62,11 +62,11 @@ void GlRenderer::run(const Batch& batch, const DrawList& list) {
     if (mask) {
         shader.setMask(mask->stageToUv);
         glActiveTexture(GL_TEXTURE0 + MASK_UNIT);
-        glBindTexture(GL_TEXTURE_2D, textures.nameOf(*mask->texture));
+        textures.bind(*mask->texture);
         glActiveTexture(GL_TEXTURE0 + PICTURE_UNIT);
     }
     if (batch.texture)
-        glBindTexture(GL_TEXTURE_2D, textures.nameOf(*batch.texture));
+        textures.bind(*batch.texture, batch.reduction);
     clipTo(clip);
     _quads.draw(batch.firstQuad, batch.quadCount);
     if (!_layerContents.empty())

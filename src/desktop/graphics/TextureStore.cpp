@@ -13,6 +13,9 @@ using namespace std::chrono_literals;
 /// The atlases keep their pictures apart only this far down.
 constexpr int MIP_LEVELS = 3;
 
+/// Up to this many texels to a pixel, the shaders take the first level.
+constexpr double FIRST_LEVEL_REACH = 1.8;
+
 /// A few milliseconds of copying.
 constexpr std::size_t TEXELS_A_FRAME = 3 << 20;
 
@@ -36,12 +39,17 @@ TextureStore::TextureStore() : _mipLevels(supportsShortMipChains() ? MIP_LEVELS 
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_longestSide);
 }
 
-GLuint TextureStore::nameOf(const Texture& texture) {
+void TextureStore::bind(const Texture& texture, double reduction) {
+    // In software, choosing a level for each pixel costs time even when the choice is always the first.
+    bindSmooth(copyOf(texture), levelsOf(texture) > 1 && reduction > FIRST_LEVEL_REACH);
+}
+
+const GlTexture& TextureStore::copyOf(const Texture& texture) {
     const TextureRef shared = texture.shared_from_this();
     if (texture.stay() == Texture::Stay::Passing)
         noteUse(shared);
     if (const auto found = _loaded.find(shared); found != _loaded.end())
-        return found->second.name();
+        return found->second;
 
     Loading loading{shared};
     if (const auto begun = std::ranges::find(_coming, shared, &Loading::texture); begun != _coming.end()) {
@@ -100,19 +108,19 @@ void TextureStore::makeRoom() {
 }
 
 void TextureStore::startDecoding(Loading& loading, std::launch policy) const {
-    const int levels = loading.texture->mipmaps() ? _mipLevels : 1;
+    const int levels = levelsOf(*loading.texture);
     loading.decoding = std::async(policy, [texture = loading.texture, levels, longest = _longestSide] {
         return makeMipChain(texture->pixels(), levels, longest);
     });
 }
 
-GLuint TextureStore::complete(Loading& loading) {
+const GlTexture& TextureStore::complete(Loading& loading) {
     if (!loading.upload) {
         if (!loading.decoding.valid())
             startDecoding(loading, std::launch::deferred);
         loading.upload.emplace(loading.decoding.get());
     }
-    return _loaded.emplace(loading.texture, loading.upload->finish()).first->second.name();
+    return _loaded.emplace(loading.texture, loading.upload->finish()).first->second;
 }
 
 } // namespace pimsy

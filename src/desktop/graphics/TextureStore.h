@@ -3,6 +3,7 @@
 #include "desktop/graphics/TextureUpload.h"
 #include "engine/render/Texture.h"
 
+#include <cmath>
 #include <future>
 #include <list>
 #include <map>
@@ -15,8 +16,9 @@ class TextureStore {
 public:
     TextureStore();
 
-    /// Loads the texture on the spot when it is not there yet.
-    [[nodiscard]] GLuint nameOf(const Texture& texture);
+    /// Binds the texture, to be drawn at up to `reduction` texels to a pixel. Loads it on the spot when it is
+    /// not there yet.
+    void bind(const Texture& texture, double reduction = INFINITY);
 
     /// Has the texture decoded on another thread and uploaded by the coming calls of `upkeep`.
     void loadAhead(TextureRef texture);
@@ -38,10 +40,12 @@ private:
         long lastUse;
     };
 
+    [[nodiscard]] const GlTexture& copyOf(const Texture& texture);
+    [[nodiscard]] int levelsOf(const Texture& texture) const { return texture.mipmaps() ? _mipLevels : 1; }
     void noteUse(const TextureRef& passing);
     void makeRoom();
     void startDecoding(Loading& loading, std::launch policy) const;
-    GLuint complete(Loading& loading);
+    const GlTexture& complete(Loading& loading);
 
     int _mipLevels;
     GLint _longestSide = 0;

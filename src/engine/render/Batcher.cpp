@@ -23,6 +23,12 @@ Matrix fitting(const Rect& from, const Rect& to) {
                            {from.x, from.y});
 }
 
+/// How many of the texels that cover `area` come to a stage pixel, along the side on which they are densest.
+double texelsToAPixel(Point texels, const Rect& area, const Matrix& toStage) {
+    return std::max(texels.x / (area.width * std::hypot(toStage.a, toStage.b)),
+                    texels.y / (area.height * std::hypot(toStage.c, toStage.d)));
+}
+
 bool isUpright(const Matrix& matrix) {
     return matrix.b == 0 && matrix.c == 0;
 }
@@ -98,6 +104,11 @@ void Batcher::quad(const Texture* texture, const Rect& uv, const Rect& area, Rgb
         _open = &std::get<Batch>(_list.commands.emplace_back(batch));
     }
     ++_open->quadCount;
+    if (texture) {
+        const Point texels{uv.width * texture->width(), uv.height * texture->height()};
+        _open->reduction = std::max(_open->reduction, texelsToAPixel(texels, area, placement.matrix) /
+                                                          std::min(_density.x, _density.y));
+    }
     for (const Point corner : {Point{0, 0}, Point{1, 0}, Point{0, 1}, Point{1, 1}}) {
         const Point at =
             placement.matrix.apply(Point{area.x + corner.x * area.width, area.y + corner.y * area.height});

@@ -34,6 +34,7 @@ struct Batch {
     Effects effects;
     std::size_t firstQuad = 0;
     std::size_t quadCount = 0;
+    double reduction = 0; ///< The most texels that any of them fits into the width or height of a real pixel.
 };
 
 /// What follows is drawn onto a clear layer, until the matching `EndLayer` filters it onto the one below.
