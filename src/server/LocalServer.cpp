@@ -54,7 +54,7 @@ Status readForm(const httplib::Request& http, const httplib::ContentReader& read
 class LocalServer::Listener {
 public:
     explicit Listener(const Options& options)
-        : _service(options.dataDir, freshSeed()),
+        : _service(options.dataDir, options.seed.value_or(freshSeed())),
           _prefix(options.secretPrefix ? fmt::format("/{:016x}{:016x}", freshSeed(), freshSeed()) : "") {
         configure();
         route();

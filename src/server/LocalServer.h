@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace pimsy {
@@ -16,6 +18,9 @@ public:
 
         /// Serves only under a random path prefix, so that nobody else on the machine can reach it.
         bool secretPrefix = false;
+
+        /// For draws that repeat from run to run. The prefix never depends on it.
+        std::optional<std::uint64_t> seed;
     };
 
     /// Ready for requests when it returns. Throws `std::runtime_error` with a line fit for the user.

@@ -16,7 +16,7 @@ std::unique_ptr<LocalServer> serverFor(const Options& options) {
     if (!options.needsLocalServer())
         return nullptr;
     return std::make_unique<LocalServer>(
-        LocalServer::Options{.dataDir = options.serverDir(), .secretPrefix = true});
+        LocalServer::Options{.dataDir = options.serverDir(), .secretPrefix = true, .seed = options.seed});
 }
 
 } // namespace
