@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     try {
-        for (const auto& [heading, counts] : kills > 0 ? killRepeatedly(GAME_PROGRAM, seed, kills) : run(seed, frames))
+        for (const auto& [heading, counts] :
+             kills > 0 ? killRepeatedly(GAME_PROGRAM, seed, kills) : run(seed, frames))
             for (const auto& [name, count] : counts)
                 std::cout << heading << '\t' << name << '\t' << count << '\n';
     } catch (const std::exception& fault) {

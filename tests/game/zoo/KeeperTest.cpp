@@ -70,7 +70,8 @@ TEST_F(Keeper, EveryLevelOfEveryFacilityHasItsPicturesAndCanBeTapped) {
         startDay();
         for (const MapObject* object : map.destinations())
             EXPECT_TRUE(object->roams() || touchPoint(engine, *object)) << level << " at x " << object->x;
-        for (const ItemCode item : {TOBJ1, TOBJ2, TOBJ3, TOBJ4, TOBJ5, TOBJ6, TOBJ7, TOBJ8, CLEANER, WAREHOUSE}) {
+        for (const ItemCode item :
+             {TOBJ1, TOBJ2, TOBJ3, TOBJ4, TOBJ5, TOBJ6, TOBJ7, TOBJ8, CLEANER, WAREHOUSE}) {
             keeper.returnHandAll();
             keeper.takeHand(item);
             keeper.takeHand(item);

@@ -41,10 +41,9 @@ TEST_F(Visitors, TheRollAtACageDecidesWhatTheyDoAndPay) {
         CusState state;
         int gold;
     } cases[] = {
-        {13, SIGN, 0, CUS_TEASE, 0},       {13, SIGN, 1, CUS_LOOK, 112}, {19, FENCE1, 5, CUS_LOOK, 114},
-        {20, TOBJ4, 0, CUS_LOOK, 74},      {29, TOBJ4, 1, CUS_WAIT, 0},  {49, MILEPOST, 0, CUS_LOOK, 74},
-        {50, MILEPOST, 0, CUS_WALK, 0},    {82, MILEPOST, 18, CUS_LOOK, 74},
-        {83, MILEPOST, 18, CUS_WALK, 0},
+        {13, SIGN, 0, CUS_TEASE, 0},    {13, SIGN, 1, CUS_LOOK, 112},     {19, FENCE1, 5, CUS_LOOK, 114},
+        {20, TOBJ4, 0, CUS_LOOK, 74},   {29, TOBJ4, 1, CUS_WAIT, 0},      {49, MILEPOST, 0, CUS_LOOK, 74},
+        {50, MILEPOST, 0, CUS_WALK, 0}, {82, MILEPOST, 18, CUS_LOOK, 74}, {83, MILEPOST, 18, CUS_WALK, 0},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.roll);

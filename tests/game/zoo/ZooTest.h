@@ -14,8 +14,8 @@
 
 namespace pimsy {
 
-/// The real game screen, played by taps. Every draw of chance comes out as `random.always`, which starts so high
-/// that visitors pass every cage and stand, animals ask for balls, and none escapes.
+/// The real game screen, played by taps. Every draw of chance comes out as `random.always`, which starts so
+/// high that visitors pass every cage and stand, animals ask for balls, and none escapes.
 class ZooTest : public GameTest {
 protected:
     static constexpr double QUIET = 0.99;

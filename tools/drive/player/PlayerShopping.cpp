@@ -21,7 +21,9 @@ constexpr int ADOPTION_TRIPS = 3;
 int speciesOwned() {
     int count = 0;
     for (int male = 0; male < MAX_ANIMAL; male += 2)
-        count += AnimalMgr::getInstance().getItem(male).level() + AnimalMgr::getInstance().getItem(male + 1).level() > 0;
+        count += AnimalMgr::getInstance().getItem(male).level() +
+                     AnimalMgr::getInstance().getItem(male + 1).level() >
+                 0;
     return count;
 }
 
@@ -98,7 +100,8 @@ void Player::adopt() {
 
 void Player::houseAnimals() {
     for (const MyAnimalData& animal : AnimalMgr::getInstance().getAllItem())
-        if (const int cage = cageFor(animal, zoo().currentZoo()); animal.level() > 0 && animal.pos() == 0 && cage)
+        if (const int cage = cageFor(animal, zoo().currentZoo());
+            animal.level() > 0 && animal.pos() == 0 && cage)
             house(animal, cage);
 }
 
@@ -139,7 +142,8 @@ bool Player::buyCheapestUpgrade() {
     _driver.tap(ShopMarkers::positionOf(*choice));
     settle();
     tap("okBtn0000");
-    await([&] { return items.getItem(*choice) == level + 1 && !_driver.find("shopImage0000"); }, "the upgrade");
+    await([&] { return items.getItem(*choice) == level + 1 && !_driver.find("shopImage0000"); },
+          "the upgrade");
     return true;
 }
 
