@@ -233,5 +233,24 @@ TEST_F(Cages, EverySpeciesCanBeShownInEveryMoodAndCarried) {
     }
 }
 
+TEST_F(Cages, AnAnimalShownAgainFadesFromItsLastPoseIntoItsCalmLoop) {
+    keepOnly({RABBIT}, {.level = 1, .stress = 20, .pos = 2});
+    startDay();
+    const auto starry = [this] {
+        return std::ranges::any_of(listScene(engine),
+                                   [](auto& node) { return node.frame.starts_with("stars"); });
+    };
+    const Rect calmBar = find("miniBarBg0000").value().bounds;
+    cage.getFather().act(Mood::Die);
+    engine.skeletonClock.step(5);
+    ASSERT_TRUE(starry());
+
+    zoo.updateGame();
+    EXPECT_TRUE(starry()) << "the fade starts from the faint";
+    EXPECT_EQ(find("miniBarBg0000").value().bounds, calmBar) << "placed by the calm pose";
+    engine.skeletonClock.step(0.15);
+    EXPECT_FALSE(starry());
+}
+
 } // namespace
 } // namespace pimsy
