@@ -252,5 +252,17 @@ TEST_F(Cages, AnAnimalShownAgainFadesFromItsLastPoseIntoItsCalmLoop) {
     EXPECT_FALSE(starry());
 }
 
+TEST_F(Cages, AWorkerBackAtHisPostSetsOffInTheSameTickForWorkThatCameMeanwhile) {
+    build(ALBA2);
+    GarbageMgr::getInstance().setData("1,0,0,0,0,0,0,0,0", 0);
+    startDay();
+    const Alba& cleaner = *map.workers()[1];
+    until([&] { return !map.cage(1).isClean; });
+    until([&] { return map.cage(1).isClean; });
+    GarbageMgr::getInstance().setGarbage(2, 1);
+    until([&] { return cleaner.cell() == Cleaner::POST; });
+    EXPECT_EQ(cleaner.destination(), &map.cage(3));
+}
+
 } // namespace
 } // namespace pimsy
