@@ -52,10 +52,12 @@ TEST_F(Cages, EachKindOfOrderIsServedFromItsTable) {
         EXPECT_EQ(heard(order.sound), 1);
         EXPECT_THAT(keeper.hands(), ElementsAre(HAND_EMPTY, HAND_EMPTY));
 
-        // One cage is occupied, so the next order comes 180 + 118 ticks after the animal has calmed down.
-        const int waited = until([&] { return cage.getFather().state == AnimalState::Chosen; }) +
-                           until([&] { return cage.order().has_value(); });
-        EXPECT_GT(waited, 298);
+        // One cage is occupied, so the next delay is 180 + 118 ticks, counted from the tick in which the
+        // animal, calm again, is chosen.
+        const int calming = until([&] { return cage.getFather().state == AnimalState::Chosen; });
+        const int delay = until([&] { return cage.order().has_value(); });
+        EXPECT_EQ(delay, 180 + 118 - 1) << "the tick of the choice is the first";
+        const int waited = calming + delay;
         step(449 - waited);
         EXPECT_EQ(cage.gNum(), 0);
         step();
