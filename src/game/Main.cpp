@@ -14,6 +14,8 @@
 #include "game/ui/PopExit.h"
 #include "game/ui/PopTerms.h"
 
+#include <limits>
+
 namespace pimsy {
 namespace {
 
@@ -81,8 +83,12 @@ void Main::sendInviteMsg() {
     ContactMgr::getInstance().shareTxt(INVITE_TITLE, INVITE_SUBJECT, std::string(INVITE_BODY) + link);
 }
 
+double Main::versionNumber(std::string_view text) {
+    return parseNumber(text).value_or(std::numeric_limits<double>::quiet_NaN());
+}
+
 void Main::getAppVersion() {
-    GAME_VERSION = parseNumber(appVersion()).value();
+    GAME_VERSION = versionNumber(appVersion());
 }
 
 void Main::setLocale() {

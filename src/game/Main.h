@@ -30,6 +30,10 @@ public:
     void metapsExitHandler() override;
     void sendInviteMsg() override;
 
+    /// The number that a version text holds, such as 1.5 for "1.5". One that holds no single decimal number,
+    /// such as "1.2.3", is not a number, which no version of the server's is newer than.
+    [[nodiscard]] static double versionNumber(std::string_view text);
+
 private:
     static void getAppVersion();
     static void setLocale();

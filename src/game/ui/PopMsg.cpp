@@ -55,6 +55,27 @@ void buyAnimal(int code, int price) {
     ConnectMgr::getInstance().startConn(Request::BuyAnimal, price, std::move(undo));
 }
 
+/// Whether the data is of the kind that the message reads.
+bool fits(PopupId id, const PopupData& data) {
+    switch (id) {
+    case Attend:
+    case AddSlot:
+    case SellBaby:
+    case Extend:
+        return std::holds_alternative<int>(data);
+    case ReleaseAnimal:
+    case BuyAnimal: {
+        const auto* codes = std::get_if<std::vector<int>>(&data);
+        return codes && (codes->size() == 2 || (codes->size() == 1 && id == ReleaseAnimal));
+    }
+    case Notice:
+    case Check:
+        return std::holds_alternative<std::string>(data);
+    default:
+        return true;
+    }
+}
+
 } // namespace
 
 PopMsg::PopMsg(SceneRoot& game, GameScreen& screen, AppShell& main)
@@ -73,6 +94,9 @@ PopMsg::PopMsg(SceneRoot& game, GameScreen& screen, AppShell& main)
 }
 
 void PopMsg::init(PopupId id, PopupData data) {
+    // A message with the wrong data would show or spend what nobody meant; its sender is at fault.
+    if (!fits(id, data))
+        return;
     if (!visible)
         return display({id, std::move(data)});
     if (findMessage(_shown.id).kind != Message::Kind::Vital) {
@@ -87,6 +111,8 @@ void PopMsg::init(PopupId id, PopupData data) {
 }
 
 void PopMsg::reinit(PopupId id, PopupData data) {
+    if (!fits(id, data))
+        return;
     if (visible)
         _queue.push_back({id, std::move(data)});
     else

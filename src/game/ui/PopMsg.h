@@ -18,7 +18,8 @@ class PopMsg : public Popup {
 public:
     PopMsg(SceneRoot& game, GameScreen& screen, AppShell& main);
 
-    /// Shows the message in place of the one on show, unless that one is vital: then it waits its turn.
+    /// Shows the message in place of the one on show, unless that one is vital: then it waits its turn. A
+    /// message whose data is not of the kind that its id names is not shown at all.
     void init(PopupId id, PopupData data = {});
 
     /// Shows the message after all that are on show or waiting.

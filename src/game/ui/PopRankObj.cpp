@@ -54,7 +54,8 @@ void PopRankObj::init() {
 }
 
 void PopRankObj::visitHome() const {
-    _game.visitHome(_entry.value().zoo());
+    if (_entry)
+        _game.visitHome(_entry->zoo());
 }
 
 void PopRankObj::loadPicture() {

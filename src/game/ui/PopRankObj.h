@@ -21,7 +21,7 @@ public:
     /// Forgets the entry and hides the row.
     void init();
 
-    /// Opens the zoo of the entry on show.
+    /// Opens the zoo of the entry on show, if there is one.
     void visitHome() const;
 
 private:

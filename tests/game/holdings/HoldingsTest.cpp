@@ -120,7 +120,9 @@ TEST_F(HoldingsTest, ThumbnailsAndHandPicturesFollowTheLevel) {
                                      {TOBJ8, "prison"},
                                      {128, "A15x"},
                                      {1031, "B1y"},
-                                     {10059, "C7y"}})
+                                     {10059, "C7y"},
+                                     {160, "empty"},
+                                     {1099, "empty"}})
         EXPECT_EQ(items.getItemName(hand), name);
 }
 

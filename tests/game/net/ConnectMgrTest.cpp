@@ -1,5 +1,6 @@
 #include "game/net/ClientListeners.h"
 
+#include "game/Main.h"
 #include "game/manager/holdings/EvtMgr.h"
 #include "game/manager/holdings/FriendMgr.h"
 #include "support/GameTest.h"
@@ -357,6 +358,23 @@ TEST_F(ConnectMgrTest, ANewerVersionEndsTheStartAndLeadsToTheStore) {
     EXPECT_THAT(above.told, IsEmpty());
     step();
     EXPECT_THAT(above.told, ElementsAre("quit"));
+}
+
+TEST_F(ConnectMgrTest, OnlyAnAppVersionThatReadsAsANumberCanBeOutOfDate) {
+    const struct {
+        const char* app;
+        const char* server;
+        bool outOfDate;
+    } cases[] = {{"1.3", "1.31", true}, {"1.3", "1.3", false}, {"1.2.3", "9", false}};
+    for (const auto& [app, server, outOfDate] : cases) {
+        SCOPED_TRACE(app);
+        above.popups.clear();
+        AppInfo::GAME_VERSION = Main::versionNumber(app);
+        client().chkVersion(above);
+        answer({{"version", server}});
+        EXPECT_EQ(std::ranges::count(above.popups, PopupId::VerErr), outOfDate ? 1 : 0);
+        EXPECT_EQ(flags().back(), outOfDate ? "verchk" : "evt");
+    }
 }
 
 TEST_F(ConnectMgrTest, ThePortalsLogAndLinksLeaveTheChannelAlone) {

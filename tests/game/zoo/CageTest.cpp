@@ -52,10 +52,12 @@ TEST_F(Cages, EachKindOfOrderIsServedFromItsTable) {
         EXPECT_EQ(heard(order.sound), 1);
         EXPECT_THAT(keeper.hands(), ElementsAre(HAND_EMPTY, HAND_EMPTY));
 
-        // One cage is occupied, so the next order comes 180 + 118 ticks after the animal has calmed down.
-        const int waited = until([&] { return cage.getFather().state == AnimalState::Chosen; }) +
-                           until([&] { return cage.order().has_value(); });
-        EXPECT_GT(waited, 298);
+        // One cage is occupied, so the next delay is 180 + 118 ticks, counted from the tick in which the
+        // animal, calm again, is chosen.
+        const int calming = until([&] { return cage.getFather().state == AnimalState::Chosen; });
+        const int delay = until([&] { return cage.order().has_value(); });
+        EXPECT_EQ(delay, 180 + 118 - 1) << "the tick of the choice is the first";
+        const int waited = calming + delay;
         step(449 - waited);
         EXPECT_EQ(cage.gNum(), 0);
         step();
@@ -231,6 +233,37 @@ TEST_F(Cages, EverySpeciesCanBeShownInEveryMoodAndCarried) {
         keeper.takeHand(carriedCode(record(code)));
         keeper.setDest(nullptr, {});
     }
+}
+
+TEST_F(Cages, AnAnimalShownAgainFadesFromItsLastPoseIntoItsCalmLoop) {
+    keepOnly({RABBIT}, {.level = 1, .stress = 20, .pos = 2});
+    startDay();
+    const auto starry = [this] {
+        return std::ranges::any_of(listScene(engine),
+                                   [](auto& node) { return node.frame.starts_with("stars"); });
+    };
+    const Rect calmBar = find("miniBarBg0000").value().bounds;
+    cage.getFather().act(Mood::Die);
+    engine.skeletonClock.step(5);
+    ASSERT_TRUE(starry());
+
+    zoo.updateGame();
+    EXPECT_TRUE(starry()) << "the fade starts from the faint";
+    EXPECT_EQ(find("miniBarBg0000").value().bounds, calmBar) << "placed by the calm pose";
+    engine.skeletonClock.step(0.15);
+    EXPECT_FALSE(starry());
+}
+
+TEST_F(Cages, AWorkerBackAtHisPostSetsOffInTheSameTickForWorkThatCameMeanwhile) {
+    build(ALBA2);
+    GarbageMgr::getInstance().setData("1,0,0,0,0,0,0,0,0", 0);
+    startDay();
+    const Alba& cleaner = *map.workers()[1];
+    until([&] { return !map.cage(1).isClean; });
+    until([&] { return map.cage(1).isClean; });
+    GarbageMgr::getInstance().setGarbage(2, 1);
+    until([&] { return cleaner.cell() == Cleaner::POST; });
+    EXPECT_EQ(cleaner.destination(), &map.cage(3));
 }
 
 } // namespace

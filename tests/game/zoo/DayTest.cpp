@@ -67,6 +67,17 @@ TEST_F(Day, VisitorsComeAsOftenAsTheZooIsPopular) {
     }
 }
 
+TEST_F(Day, AVisitorWhoIsSeenOutTwiceComesBackAsOne) {
+    for (const ItemCode item : {FLOOR, GATE, TRASH1, TRASH2})
+        build(item, 18);
+    startDay();
+    Cus& visitor = awaitVisitor(CUS_WALK);
+    zoo.outCus(visitor);
+    zoo.outCus(visitor);
+    until([&] { return zoo.getVCus().size() == 2; });
+    EXPECT_NE(zoo.getVCus()[0], zoo.getVCus()[1]);
+}
+
 TEST_F(Day, TheResultComesThreeSecondsAfterTheCloseAndLeadsToTheShop) {
     startDay();
     untilClose();

@@ -62,6 +62,9 @@ int ItemMgr::getThumbFrm(int code, int next) const {
 
 std::string ItemMgr::getItemName(int handCode) const {
     if (isCarriedAnimal(handCode)) {
+        // The last two digits of 60 and more name no animal, and so no picture.
+        if (carriedAnimal(handCode) >= MAX_ANIMAL)
+            return "empty";
         const MyAnimalData animal(carriedAnimal(handCode));
         return animal.getBone() + (animal.isFemale() ? 'y' : 'x');
     }

@@ -31,12 +31,14 @@ void Alba::halt() {
 }
 
 void Alba::update() {
-    if (!visible)
-        return;
-    if (!_destination && looksForWork())
-        checkDest();
-    else
+    if (visible)
         Staff::update();
+}
+
+void Alba::whileIdle() {
+    // Also in the tick in which it has come back to its post, so that it sets off again at the next.
+    if (looksForWork())
+        checkDest();
 }
 
 void Alba::knockOff() {

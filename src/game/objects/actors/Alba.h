@@ -10,6 +10,8 @@ public:
     /// One that is not hired is hidden, and does nothing all day.
     void init() override;
     void halt() override;
+
+    /// Nothing while it is not hired, or not called.
     void update() override;
 
     /// Chooses what to do next.
@@ -32,6 +34,7 @@ protected:
 
     void setStyle(std::string_view pose) override;
     void onWorkDone() override { checkDest(); }
+    void whileIdle() override;
 
     /// With no destination it stands idle.
     void setDest(MapObject* destination);

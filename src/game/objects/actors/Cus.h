@@ -6,6 +6,7 @@
 namespace pimsy {
 
 class Cage;
+class MyAnimalData;
 class Stand;
 
 enum CusState {
@@ -70,9 +71,10 @@ private:
 
     // At the stops.
     void visitCage();
-    void look();
+    /// `shown` is the first parent on show.
+    void look(const MyAnimalData& shown);
     void takePicture();
-    void trou();
+    void trou(const MyAnimalData& shown);
     void beWarned();
     void waitFeed();
     void earnFeed();

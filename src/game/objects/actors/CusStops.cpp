@@ -50,7 +50,9 @@ void Cus::visitCage() {
     const auto worthSeeing = [](const Animal* parent) {
         return parent->isCalm() || parent->state == AnimalState::Ordering;
     };
-    if (std::ranges::none_of(_stop.cage->parents(), worthSeeing))
+    // The look and the teasing are about the first parent on show.
+    const MyAnimalData* const shown = firstOnShow(*_stop.cage);
+    if (!shown || std::ranges::none_of(_stop.cage->parents(), worthSeeing))
         return checkDest();
 
     int roll = rng().below(ROLLS);
@@ -61,21 +63,21 @@ void Cus::visitCage() {
     }
 
     if (roll < _teaseThreshold)
-        trou();
+        trou(*shown);
     else if (roll < PHOTO_THRESHOLD)
         takePicture();
     else if (roll < SNACK_THRESHOLD && ItemMgr::getInstance().getItem(TOBJ4) > 0)
         waitFeed();
     else if (roll < _lookThreshold)
-        look();
+        look(*shown);
     else
         checkDest();
 }
 
-void Cus::look() {
+void Cus::look(const MyAnimalData& shown) {
     enter(CUS_LOOK, atCage("d"), "d");
     const Cage& cage = *_stop.cage;
-    const bool hasBaby = firstOnShow(cage)->happy() >= HAPPY_MALE_BABY;
+    const bool hasBaby = shown.happy() >= HAPPY_MALE_BABY;
     const int tip = hasBaby ? static_cast<int>(tips(cage) * BABY_BONUS) : tips(cage);
     _scene.economy().incGold(LOOK_COST + tip + goldOf(cage.fence()));
 }
@@ -91,11 +93,11 @@ void Cus::takePicture() {
         _shutters += delayedCall(seconds, [] { playSound(Effect::Shutter); });
 }
 
-void Cus::trou() {
+void Cus::trou(const MyAnimalData& shown) {
     enter(CUS_TEASE, atCage("tro"), "h");
     touchable = true;
     playSound(Effect::Teasing);
-    _scene.getAlert().init(AlertKind::Trouble, firstOnShow(*_stop.cage));
+    _scene.getAlert().init(AlertKind::Trouble, &shown);
 }
 
 bool Cus::act(Pimsy& pimsy) {

@@ -19,6 +19,8 @@ Staff::Staff(ZooScene& scene, const SkeletonFactory& people, std::string_view ar
 
 void Staff::update() {
     move();
+    if (!_destination)
+        whileIdle();
     if (_work)
         work();
 }

@@ -11,7 +11,8 @@ class Cage;
 /// What the keeper and the workers share: they walk somewhere, and do timed work there.
 class Staff : public Walker {
 public:
-    /// One tick. A work that starts on arrival has its first tick at once.
+    /// One tick: a step of the walk, then a look round if it has nowhere to go, then the work in hand. A work
+    /// that starts on arrival has its first tick at once.
     virtual void update();
 
 protected:
@@ -40,6 +41,9 @@ protected:
     /// Poses and dresses the figure.
     virtual void setStyle(std::string_view pose) = 0;
     virtual void onWorkDone() = 0;
+
+    /// Within a tick in which it stands with nowhere to go, before the work.
+    virtual void whileIdle() {}
 
     /// Sets off or, with no destination, stands facing the viewer.
     void setOff(MapObject* destination, Route route);

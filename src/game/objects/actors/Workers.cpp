@@ -80,8 +80,11 @@ void Manager::onArrival() {
             _hand = "empty";
         return gesture("give", "empty", [visitor = _visitor] { visitor->act(nullptr); });
     }
-    if (std::exchange(_carrying, false))
-        runaway.home().comebackHome(*runaway.home().escapee());
+    if (std::exchange(_carrying, false)) {
+        // A cage takes back only the parent that is out of it.
+        if (Animal* animal = runaway.home().escapee())
+            runaway.home().comebackHome(*animal);
+    }
     checkDest();
 }
 

@@ -70,8 +70,9 @@ void Animal::init(MyAnimalData& record, bool asBaby) {
 
     if (std::exchange(_oldCode, record.code()) != record.code())
         _figure.build(record.getBone());
-    // No cross-fade: the overlays are placed by the height of this pose, not of yesterday's faint.
-    _figure.pose("default", {.fade = 0, .timeScale = CALM_SPEED + rng().next() * 0.2});
+    // With the fade that the data gives: the overlays are placed all the same by the calm pose, since a
+    // figure is measured as if its fade were over.
+    _figure.pose("default", {.timeScale = CALM_SPEED + rng().next() * 0.2});
     _figure.dressAnimal("d", _gender);
     placeOverlays();
 }

@@ -103,15 +103,19 @@ void DayCycle::advanceClock() {
     if (_gTime > DAY_TICKS || !_isEscape || ++_cusTime < _cusMaxTime)
         return;
     _cusTime = 0;
-    admitVisitor();
-    _economy.incGold(COME_COST, true);
+    if (admitVisitor())
+        _economy.incGold(COME_COST, true);
 }
 
-void DayCycle::admitVisitor() {
+bool DayCycle::admitVisitor() {
+    // No day brings more visitors than the pool holds; should one, the others stay away.
+    if (_vCusPool.empty())
+        return false;
     Cus* visitor = _vCusPool.back();
     _vCusPool.pop_back();
     visitor->come();
     _vCus.push_back(visitor);
+    return true;
 }
 
 void DayCycle::updateVisitors() {
@@ -125,9 +129,11 @@ void DayCycle::updateVisitors() {
 }
 
 void DayCycle::outCus(Cus& visitor) {
-    std::erase(_vCus, &visitor);
+    const bool inZoo = std::erase(_vCus, &visitor) > 0;
     visitor.destroy();
-    _vCusPool.push_back(&visitor);
+    // Only one that was in the zoo goes back, so that none is ever twice in the pool.
+    if (inZoo)
+        _vCusPool.push_back(&visitor);
 }
 
 void DayCycle::escapeAnimal(const MyAnimalData& animal) {

@@ -59,7 +59,8 @@ public:
 
 private:
     void advanceClock();
-    void admitVisitor();
+    /// False when the pool is empty.
+    bool admitVisitor();
     void updateVisitors();
 
     ZooMap& _map;

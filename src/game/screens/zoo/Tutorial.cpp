@@ -83,7 +83,10 @@ void Tutorial::completeTuto() {
 
 void Tutorial::setTutorial() {
     _nextStep.reset();
-    const Step& step = STEPS[_tutoStep.value()];
+    // The steps after the last set nothing up.
+    if (!_tutoStep || *_tutoStep >= std::ssize(STEPS))
+        return;
+    const Step& step = STEPS[*_tutoStep];
     Animal* const male = maleOf(step, _map);
     if (step.alert && (male || step.cage == 0))
         _alert.init(*step.alert, male ? &male->data() : nullptr);
@@ -102,7 +105,9 @@ void Tutorial::setTutorial() {
     case Target::LastVisitor:
         return _day.admitLastVisitor();
     case Target::Teaser:
-        return pointAt(*_day.getVCus().front(), {-5, -70});
+        if (!_day.getVCus().empty())
+            pointAt(*_day.getVCus().front(), {-5, -70});
+        return;
     }
 }
 

@@ -45,9 +45,10 @@ PopShop::PopShop(GameScreen& screen)
 void PopShop::init(ItemCode code) {
     _cate = code;
     _saving = false;
-    _job.visible = code >= ALBA1;
+    // Only the workers have a job; the cage codes after them have none.
+    _job.visible = code >= ALBA1 && code - ALBA1 < std::ssize(JOBS);
     if (_job.visible)
-        _job.setText(JOBS.at(code - ALBA1).text());
+        _job.setText(JOBS[code - ALBA1].text());
     _current.init(code);
     _next.init(code);
     _price.setNum(nextPrice().value_or(0));
