@@ -52,7 +52,8 @@ private:
     LocalPush _push;
     Platform _platform;
     Random _random;
-    Engine _engine{_platform, _random};
+    Random _sideRandom{freshSeed()};
+    Engine _engine{_platform, _random, _sideRandom};
     Input _input{_window, _engine};
     Handles _listening;
 
