@@ -54,7 +54,7 @@ Animal::Animal(const SkeletonFactory& factory, Sprite& overhead)
     visible = false;
 }
 
-void Animal::init(MyAnimalData& record, bool asBaby) {
+void Animal::init(MyAnimalData& record, Random& chance, bool asBaby) {
     clear();
     visible = true;
     state = AnimalState::Idle;
@@ -71,7 +71,7 @@ void Animal::init(MyAnimalData& record, bool asBaby) {
     if (std::exchange(_oldCode, record.code()) != record.code())
         _figure.build(record.getBone());
     // No cross-fade: the overlays are placed by the height of this pose, not of yesterday's faint.
-    _figure.pose("default", {.fade = 0, .timeScale = CALM_SPEED + rng().next() * 0.2});
+    _figure.pose("default", {.fade = 0, .timeScale = CALM_SPEED + chance.next() * 0.2});
     _figure.dressAnimal("d", _gender);
     placeOverlays();
 }
