@@ -78,7 +78,7 @@ private:
     RecordedServices _recorded;
     Platform _platform;
     Random _random{_options.seed};
-    Random _sideRandom{freshSeed()};
+    Random _sideRandom{0x5eed}; ///< Fixed, so that a whole run repeats; `--seed` leaves it alone.
     Engine _engine{_platform, _random, _sideRandom};
     std::unique_ptr<Window> _window;
     std::unique_ptr<Main> _main;
