@@ -13,6 +13,8 @@
 #include "desktop/window/Window.h"
 #include "engine/Engine.h"
 
+#include <chrono>
+
 namespace pimsy {
 
 /// The platform on a PC, with an engine running on it and the loop that gives it its frames.
@@ -29,11 +31,13 @@ private:
     void keepAwake(bool awake) override;
     void setTextInput(bool on) override;
     void quit() override { _quitting = true; }
+    [[nodiscard]] std::int64_t uptimeMs() const override;
 
     void listen();
     void frame();
     void draw();
 
+    std::chrono::steady_clock::time_point _started = std::chrono::steady_clock::now();
     std::string _locale;
     CurlHttp& _http;
     Window _window;
@@ -48,7 +52,8 @@ private:
     LocalPush _push;
     Platform _platform;
     Random _random;
-    Engine _engine{_platform, _random};
+    Random _sideRandom{freshSeed()};
+    Engine _engine{_platform, _random, _sideRandom};
     Input _input{_window, _engine};
     Handles _listening;
 

@@ -17,7 +17,8 @@ Engine& engine() {
     return *current;
 }
 
-Engine::Engine(Platform& services, Random& chance) : platform(services), random(chance) {
+Engine::Engine(Platform& services, Random& chance, Random& sideChance)
+    : platform(services), random(chance), sideRandom(sideChance) {
     if (current)
         throw std::logic_error("an engine is running already");
     current = this;

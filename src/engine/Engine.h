@@ -20,12 +20,12 @@ struct TextEdit {
 };
 
 /// Runs two display trees frame by frame and takes the platform's input. It also holds what a run is given
-/// from outside, the platform and the source of chance, and is reached through `engine()` for as long as it
+/// from outside, the platform and the sources of chance, and is reached through `engine()` for as long as it
 /// lives.
 class Engine {
 public:
     /// Only one may exist at a time.
-    Engine(Platform& platform, Random& random);
+    Engine(Platform& platform, Random& random, Random& sideRandom);
     Engine(const Engine&) = delete;
     ~Engine();
 
@@ -50,7 +50,11 @@ public:
     void cancelTouches() { _touches.cancelAll(); }
 
     Platform& platform;
-    Random& random;
+    Random& random; ///< The day's chance: the same seed and taps give the same day.
+
+    /// Chance for what the network or a look at the menus asks for, so that neither moves the day's draws.
+    /// The seed does not set it.
+    Random& sideRandom;
     Clock clock;
     SkeletonClock skeletonClock;
 
@@ -88,6 +92,10 @@ private:
 
 [[nodiscard]] inline Random& rng() {
     return engine().random;
+}
+
+[[nodiscard]] inline Random& sideRng() {
+    return engine().sideRandom;
 }
 
 } // namespace pimsy

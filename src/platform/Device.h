@@ -3,6 +3,7 @@
 #include "core/Handle.h"
 #include "platform/Http.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@ public:
 
     /// Ends the app once the present frame is over.
     virtual void quit() = 0;
+
+    /// Milliseconds since the app started, on a clock that never goes back and runs on while frames are late
+    /// or the process stands still.
+    [[nodiscard]] virtual std::int64_t uptimeMs() const = 0;
 };
 
 class DeviceIdentity {

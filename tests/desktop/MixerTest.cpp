@@ -61,7 +61,7 @@ protected:
                       mixer,        fake.codec,     fake.font,    fake.identity,   fake.browser,
                       fake.gallery, fake.dialogs,   fake.ads,     fake.offerwalls, fake.push};
     Random random{1};
-    Engine engine{services, random};
+    Engine engine{services, random, random};
     SoundMgr sound;
 };
 

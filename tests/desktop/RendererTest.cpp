@@ -57,7 +57,7 @@ protected:
                       fake.audio,   codec,          font,         fake.identity,   fake.browser,
                       fake.gallery, fake.dialogs,   fake.ads,     fake.offerwalls, fake.push};
     Random random{1};
-    Engine engine{services, random};
+    Engine engine{services, random, random};
     Sprite& stage = engine.stage;
     Window window{{.size = WindowSize{1600, 720}, .offscreen = true}};
     Bitmap picture;

@@ -1,3 +1,4 @@
+#include "core/Calendar.h"
 #include "drive/player/BusiestZoo.h"
 #include "drive/player/Player.h"
 #include "game/manager/SoundMgr.h"
@@ -5,6 +6,7 @@
 #include "game/manager/holdings/GarbageMgr.h"
 #include "game/manager/holdings/ItemMgr.h"
 #include "game/screens/InGame.h"
+#include "platform/Graphics.h"
 #include "play/PlayTest.h"
 
 #include <set>
@@ -79,6 +81,45 @@ TEST_F(CareerTest, TheSameSeedAndTapsGiveTheSameDay) {
         return std::pair(progress(), calls().values("sound", "name"));
     };
     EXPECT_EQ(playOnce("first"), playOnce("second"));
+}
+
+TEST_F(CareerTest, ALookAtTheRankingsAndTheOptionsBeforePlayLeavesTheDayAsItWas) {
+    const auto press = [this](const char* button) {
+        tap(button);
+        wait(0.5);
+    };
+    const auto playOnce = [&](const char* name, bool browse) {
+        options.dataDir = folder.path() / name;
+        seed([](server::Progress& zoo) {
+            zoo.level = 2;
+            zoo.best = zoo.weekBest = 500;
+            zoo.week = rankingWeek(std::time(nullptr)).start;
+        });
+        // Only a known player has the options button.
+        launch();
+        Player(driver()).enterZoo();
+        start();
+        if (game().message() == "attend")
+            tap("okBtn_r0000");
+        if (browse) {
+            for (const char* button :
+                 {"rankBtn0000", "totalBtn0001", "friendBtn0001", "weekBtn0001", "rankMedal0000"})
+                press(button);
+            EXPECT_EQ(game().screen(), Game::Screen::VisitHome);
+            for (const char* button : {"backBtn0000", "backBtn0000", "option0000"})
+                press(button);
+            driver().pick(platform().pictures.encodePng(Bitmap(64, 64, rgb(0x10a0a0))));
+            press("picFrameB0000");
+            press("backBtn0000");
+            EXPECT_THAT(requests, testing::IsSupersetOf({"rank_week", "rank_total", "rank_friend"}));
+        }
+        Player player(driver());
+        player.enterZoo();
+        calls().take();
+        player.playDay();
+        return std::pair(progress(), calls().values("sound", "name"));
+    };
+    EXPECT_EQ(playOnce("still", false), playOnce("browsing", true));
 }
 
 TEST_F(CareerTest, ANeglectedZooRunsOnItsWorkersAndBuildsNothingButTheRunawaysArmature) {

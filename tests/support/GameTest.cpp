@@ -11,8 +11,10 @@ GameTest::~GameTest() {
 }
 
 void GameTest::step(int frames) {
-    for (int i = 0; i < frames; ++i)
+    for (int i = 0; i < frames; ++i) {
+        ++fake.app.framesRun;
         engine.frame();
+    }
 }
 
 void GameTest::tap(Point position) {

@@ -30,7 +30,8 @@ protected:
 
     FakePlatform fake;
     ScriptedRandom random;
-    Engine engine{fake.services, random};
+    ScriptedRandom sideRandom;
+    Engine engine{fake.services, random, sideRandom};
 };
 
 } // namespace pimsy

@@ -64,7 +64,7 @@ struct AppRun {
     TappedHttp http;
     Platform services;
     Random random{1};
-    Engine engine{services, random};
+    Engine engine{services, random, random};
     ClientListeners above;
 };
 

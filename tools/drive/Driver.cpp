@@ -63,6 +63,7 @@ void Driver::step(int frames) {
         _wire.deliver();
         offerPicture();
         frameBegins.emit();
+        ++_recorded.app.framesRun;
         _engine.frame();
         frameEnded.emit();
     }

@@ -78,7 +78,8 @@ private:
     RecordedServices _recorded;
     Platform _platform;
     Random _random{_options.seed};
-    Engine _engine{_platform, _random};
+    Random _sideRandom{0x5eed}; ///< Fixed, so that a whole run repeats; `--seed` leaves it alone.
+    Engine _engine{_platform, _random, _sideRandom};
     std::unique_ptr<Window> _window;
     std::unique_ptr<Main> _main;
     std::optional<std::string> _nextPicture;

@@ -28,7 +28,7 @@ public:
 private:
     FakePlatform _fake;
     Random _random{1};
-    Engine _engine{_fake.services, _random};
+    Engine _engine{_fake.services, _random, _random};
     Batcher _batcher;
     std::optional<Main> _main;
 };

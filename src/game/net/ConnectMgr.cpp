@@ -26,7 +26,7 @@ void replaceUselessDeviceId() {
     constexpr std::size_t DIGITS = 16;
     if (std::ranges::find(USELESS, AppInfo::DEVICE_ID) == USELESS.end())
         return;
-    const std::string fraction = plainDecimal(rng().next());
+    const std::string fraction = plainDecimal(sideRng().next());
     AppInfo::DEVICE_ID = "none" + fraction.substr(fraction.find('.') + 1, DIGITS);
 }
 

@@ -10,7 +10,7 @@ namespace pimsy {
 
 HttpRequest envelopePost(std::string url, std::string envelope) {
     return {.url = std::move(url),
-            .query = {{"ran", plainDecimal(rng().next())}},
+            .query = {{"ran", plainDecimal(sideRng().next())}},
             .form = {{"myObject", std::move(envelope)}}};
 }
 

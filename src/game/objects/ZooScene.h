@@ -51,6 +51,9 @@ public:
     [[nodiscard]] virtual Alert& getAlert() = 0;
     [[nodiscard]] virtual int currentZoo() const = 0;
 
+    /// While another player's zoo is on show.
+    [[nodiscard]] virtual bool friFlag() const = 0;
+
     /// The cages that held an animal when the day opened.
     [[nodiscard]] virtual int activeCageNum() const = 0;
 

@@ -47,7 +47,7 @@ void OwnPicture::makeImgComplete(const Bitmap& picture) {
 
 void OwnPicture::uploadData(std::string jpeg) {
     HttpRequest request{.url = platform().hosts.game + UPLOAD_PATH,
-                        .query = {{"nocashe", plainDecimal(rng().next())}},
+                        .query = {{"nocashe", plainDecimal(sideRng().next())}},
                         .form = {{"ucode", ConnectMgr::getInstance().getCustno()}},
                         .files = {{"simg", "profile_img", "image/jpeg", std::move(jpeg)}}};
     _uploads += platform().http.send(std::move(request),

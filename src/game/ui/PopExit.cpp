@@ -1,5 +1,6 @@
 #include "game/ui/PopExit.h"
 
+#include "engine/Engine.h"
 #include "engine/scene/MovieClip.h"
 #include "game/assets/Assets.h"
 #include "game/assets/Buttons.h"
@@ -67,7 +68,7 @@ void PopExit::open() {
     show();
     fitScreen();
     _whileShown += engine().clockTicked.connect([this] { fitScreen(); });
-    IxoUtil::shuffle(_icons);
+    IxoUtil::shuffle(_icons, sideRng());
     showIcons();
     _main->touchableGame(false);
     arm(_ok, [this] { _main->metapsExitHandler(); });

@@ -1,5 +1,6 @@
 #include "game/ui/PopOption.h"
 
+#include "engine/Engine.h"
 #include "engine/scene/TextInput.h"
 #include "game/assets/Buttons.h"
 #include "game/events/SceneRoot.h"

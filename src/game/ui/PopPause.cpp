@@ -53,7 +53,7 @@ constexpr Localized TIPS[] = {
 };
 
 std::string drawTips() {
-    const int first = rng().below(static_cast<int>(std::size(TIPS)) - TIPS_SHOWN + 1);
+    const int first = sideRng().below(static_cast<int>(std::size(TIPS)) - TIPS_SHOWN + 1);
     std::string text = TIPS[first].text();
     for (int i = 1; i < TIPS_SHOWN; ++i)
         text += "\n\n" + TIPS[first + i].text();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Nickname.h"
-#include "engine/Engine.h"
+#include "core/Random.h"
 
 #include <cmath>
 #include <vector>
@@ -14,11 +14,11 @@ struct IxoUtil {
 
     /// As many swaps of two places drawn at random as the list has entries.
     template <typename T>
-    static void shuffle(std::vector<T>& list) {
+    static void shuffle(std::vector<T>& list, Random& chance) {
         const int count = static_cast<int>(list.size());
         for (int i = 0; i < count; ++i) {
-            const int first = rng().below(count);
-            std::swap(list[first], list[rng().below(count)]);
+            const int first = chance.below(count);
+            std::swap(list[first], list[chance.below(count)]);
         }
     }
 

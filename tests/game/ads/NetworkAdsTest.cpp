@@ -68,7 +68,7 @@ TEST_F(NetworkAdsTest, AFullScreenAdGoesByChanceThenByWeightThenToWhoeverHasOne)
         weigh(each.probability, each.adMob, each.tnk);
         fake.ads.interstitialReady = each.adMobReady;
         fake.tnk.answers["tnk_incentiveAd HAS_AD"] = each.tnkReady ? "true" : "false";
-        random.script = each.draws;
+        sideRandom.script = each.draws;
         fake.calls.take();
         EXPECT_EQ(ads().showFullBanner(), !each.shown.empty());
         Texts made = takeCalls();

@@ -44,6 +44,21 @@ TEST_F(EvtMgrTest, TheServerClockRunsOnTowardWednesday) {
     }
 }
 
+TEST_F(EvtMgrTest, AStallWithNoFramesMovesTheServerClockByItsLength) {
+    // Ten minutes before the week ends on Wednesday 14 January 2026.
+    std::tm local{.tm_min = 50, .tm_hour = 23, .tm_mday = 13, .tm_year = 126, .tm_isdst = -1};
+    const std::int64_t answered = std::mktime(&local);
+    EvtMgr& events = EvtMgr::getInstance();
+    events.setSvrTime(answered);
+    EXPECT_EQ(events.getRankLimitTime(), "10min.");
+
+    fake.app.stalledMs += 236'500;
+    EXPECT_EQ(events.getSvrTime(), answered + 236);
+    EXPECT_EQ(events.getRankLimitTime(), "7min.");
+    wait(0.5);
+    EXPECT_EQ(events.getSvrTime(), answered + 237);
+}
+
 TEST_F(EvtMgrTest, TimeLeftRoundsOnlyMinutesUp) {
     AppInfo::LANG = "ko";
     for (const auto& [seconds, text] : {std::pair{0, "0분 남음"},

@@ -65,6 +65,15 @@ TEST_F(CageTest, TheSelectionIsAtMostOnePairAndOnlyOkMovesAnimals) {
     EXPECT_THAT(fake.http.sent, IsEmpty());
 }
 
+TEST_F(CageTest, ALookIntoACageLeavesTheDaysChanceAlone) {
+    random.script = {0.5};
+    open();
+    pick(RACOON);
+    pick(SHE_RACOON);
+    tap("cancelBtn0000");
+    EXPECT_EQ(random.script.size(), 1);
+}
+
 TEST_F(CageTest, AnAnimalCannotLeaveAnotherCageOrLiveApartFromItsMate) {
     animal(DOE).setPos(0);
     open();

@@ -53,7 +53,7 @@ protected:
 TEST_F(ConnectMgrTest, AFirstStartMakesAnAccountAndCarriesTheEnvelopeOver) {
     fake.tnk.answers["is_wifi"] = "true";
     fake.device.phone = "010-1111-2222";
-    random.script = {0.25};
+    sideRandom.script = {0.25};
     client().chkVersion(above);
     const HttpRequest& first = fake.http.last().request;
     EXPECT_EQ(first.url, "http://portal/minigame/game_action6.php");
@@ -103,7 +103,7 @@ TEST_F(ConnectMgrTest, AnUnreadableCustomerFileAndAUselessDeviceIdStillFindAnAcc
     EXPECT_EQ(client().getCustno(), "");
 
     AppInfo::DEVICE_ID = "null";
-    random.script = {0.125};
+    sideRandom.script = {0.125};
     client().startConn(Request::UState, "Mopamo");
     answer({{"user_state", 2}});
     EXPECT_EQ(client().getCustno(), "");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Clock.h"
 #include "drive/recorded/CallLog.h"
 #include "platform/Audio.h"
 #include "platform/Device.h"
@@ -18,17 +19,21 @@ protected:
     CallLog& _log;
 };
 
-/// Records "quit".
+/// Records "quit". Its clock is virtual, so that a run can be repeated: whoever runs the frames counts them,
+/// and a stall is a jump of real time with no frames in it.
 struct RecordedApp : AppRuntime, Recorder {
     using Recorder::Recorder;
     [[nodiscard]] std::string locale() const override { return localeName; }
     void keepAwake(bool on) override { awake = on; }
     void setTextInput(bool on) override { textInput = on; }
     void quit() override { _log.record("quit"); }
+    [[nodiscard]] std::int64_t uptimeMs() const override { return framesRun * 1000 / FRAME_RATE + stalledMs; }
 
     std::string localeName = "en-US";
     bool awake = false;
     bool textInput = false;
+    std::int64_t framesRun = 0;
+    std::int64_t stalledMs = 0;
 };
 
 /// Records "sound" {name, loops, volume}, "volume" {name, volume} and "stopSounds".

@@ -3,6 +3,7 @@
 #include "core/Calendar.h"
 #include "engine/Engine.h"
 #include "game/util/Language.h"
+#include "platform/Device.h"
 
 #include <algorithm>
 #include <iterator>
@@ -18,11 +19,12 @@ constexpr std::int64_t DAY = 24 * HOUR;
 
 void EvtMgr::setSvrTime(std::int64_t seconds) {
     _svrTime = seconds;
-    _setAtFrame = engine().clock.frames();
+    _setAtMs = platform().app.uptimeMs();
 }
 
 std::int64_t EvtMgr::getSvrTime() const {
-    return _svrTime + (engine().clock.frames() - _setAtFrame) / FRAME_RATE;
+    // Real time, not frames: a late loop drops frames, and the server's clock does not wait for them.
+    return _svrTime + (platform().app.uptimeMs() - _setAtMs) / 1000;
 }
 
 std::vector<EvtData> EvtMgr::getEvtData(std::string_view type, bool take) {

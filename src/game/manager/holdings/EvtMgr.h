@@ -61,7 +61,7 @@ public:
 private:
     std::vector<EvtData> _events;
     std::int64_t _svrTime = 0;
-    std::int64_t _setAtFrame = 0;
+    std::int64_t _setAtMs = 0; ///< The app's clock when the server's time came.
 };
 
 } // namespace pimsy

@@ -76,9 +76,10 @@ void AdMgr::showMediumAd(bool show, BannerPosition position, int offset) {
 }
 
 bool AdMgr::showFullBanner(std::optional<double> probability) {
-    if (!_main || !rng().chance(probability.value_or(_full_banner_prob)))
+    if (!_main || !sideRng().chance(probability.value_or(_full_banner_prob)))
         return false;
-    const bool shown = rng().chance(_admob_full_score) ? showAdMob() || showTnk() : showTnk() || showAdMob();
+    const bool shown =
+        sideRng().chance(_admob_full_score) ? showAdMob() || showTnk() : showTnk() || showAdMob();
     if (shown)
         visibleAd(false);
     return shown;

@@ -7,9 +7,10 @@
 namespace pimsy {
 
 void HouseAdLink::follow(std::string_view clickType) const {
-    platform().http.sendAndForget(
-        {.url = platform().hosts.portal + "/minigame/house_icon_log.php",
-         .query = {{"gid", code}, {"c_type", std::string(clickType)}, {"ran", plainDecimal(rng().next())}}});
+    platform().http.sendAndForget({.url = platform().hosts.portal + "/minigame/house_icon_log.php",
+                                   .query = {{"gid", code},
+                                             {"c_type", std::string(clickType)},
+                                             {"ran", plainDecimal(sideRng().next())}}});
     platform().browser.open(url);
 }
 

@@ -1,6 +1,7 @@
 #include "game/manager/online/HouseAdMgr.h"
 
 #include "core/Numbers.h"
+#include "engine/Engine.h"
 #include "engine/tween/Tween.h"
 #include "game/manager/online/AdPictures.h"
 #include "game/util/AppInfo.h"
@@ -29,7 +30,7 @@ void HouseAdMgr::init(const Json& configuration) {
     _seconds = toInt(numberAt(configuration, "housead_time").value_or(DEFAULT_SECONDS));
     buildRotation(member(configuration, "housead_list"));
     show();
-    if (!_rotation.empty() && rng().chance(numberAt(configuration, "housealert_prob").value_or(0)))
+    if (!_rotation.empty() && sideRng().chance(numberAt(configuration, "housealert_prob").value_or(0)))
         showAirAlert();
 }
 
@@ -61,8 +62,8 @@ void HouseAdMgr::buildRotation(const Json& list) {
         _entries.push_back(
             {{text("code"), text("url")}, text("img"), text(isKorean() ? "title" : "title_e")});
     }
-    IxoUtil::shuffle(_rotation);
-    IxoUtil::shuffle(_rotation);
+    IxoUtil::shuffle(_rotation, sideRng());
+    IxoUtil::shuffle(_rotation, sideRng());
 }
 
 void HouseAdMgr::present(const FrameRef& picture) {

@@ -54,7 +54,7 @@ Animal::Animal(const SkeletonFactory& factory, Sprite& overhead)
     visible = false;
 }
 
-void Animal::init(MyAnimalData& record, bool asBaby) {
+void Animal::init(MyAnimalData& record, Random& chance, bool asBaby) {
     clear();
     visible = true;
     state = AnimalState::Idle;
@@ -72,7 +72,7 @@ void Animal::init(MyAnimalData& record, bool asBaby) {
         _figure.build(record.getBone());
     // With the fade that the data gives: the overlays are placed all the same by the calm pose, since a
     // figure is measured as if its fade were over.
-    _figure.pose("default", {.timeScale = CALM_SPEED + rng().next() * 0.2});
+    _figure.pose("default", {.timeScale = CALM_SPEED + chance.next() * 0.2});
     _figure.dressAnimal("d", _gender);
     placeOverlays();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Random.h"
 #include "game/manager/holdings/AnimalData.h"
 #include "game/objects/Figure.h"
 #include "game/objects/PopOrder.h"
@@ -20,8 +21,8 @@ public:
     Animal(const SkeletonFactory& factory, Sprite& overhead);
 
     /// Shows the animal, idle, or the baby that it is a parent of. One that had fainted is back at half its
-    /// stress.
-    void init(MyAnimalData& record, bool asBaby = false);
+    /// stress. `chance` sets the pace of its calm loop: the day's in the player's zoo, another elsewhere.
+    void init(MyAnimalData& record, Random& chance, bool asBaby = false);
 
     /// Hides it as absent, and forgets the reaction that it may be in.
     void clear();

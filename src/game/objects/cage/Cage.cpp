@@ -57,10 +57,12 @@ void Cage::init() {
     for (Animal* animal : {&_father, &_mother, &_baby})
         animal->clear();
     std::optional<Species> species;
+    // A visit has no day, and must leave the day's draws to the player's own zoo.
+    Random& chance = _scene.friFlag() ? sideRng() : rng();
     for (MyAnimalData* record : AnimalMgr::getInstance().getAnimalByPos(_scene.currentZoo(), _pos)) {
-        (record->isFemale() ? _mother : _father).init(*record);
+        (record->isFemale() ? _mother : _father).init(*record, chance);
         if (!_baby.visible && record->happy() >= HAPPY_MALE_BABY)
-            _baby.init(*record, true);
+            _baby.init(*record, chance, true);
         species = record->getCate();
     }
     furnish(species);
@@ -199,7 +201,7 @@ void Cage::checkBreeding() {
 
 void Cage::showBaby() {
     _heart.setRunning(false);
-    _baby.init(AnimalMgr::getInstance().getItem(_father.data().code()), true);
+    _baby.init(AnimalMgr::getInstance().getItem(_father.data().code()), rng(), true);
     _scene.getAlert().init(AlertKind::Baby, &_father.data());
     playSound(Effect::Birth);
 }

@@ -1,5 +1,6 @@
 #include "game/screens/zoo/DayCycle.h"
 
+#include "engine/Engine.h"
 #include "game/manager/holdings/AnimalMgr.h"
 #include "game/manager/holdings/Economy.h"
 #include "game/manager/holdings/ItemMgr.h"
@@ -61,7 +62,7 @@ void DayCycle::setCageBubbleTime(int zoo) {
 
     std::vector<int> turns(occupied.size());
     std::iota(turns.begin(), turns.end(), 0);
-    IxoUtil::shuffle(turns);
+    IxoUtil::shuffle(turns, rng());
     for (std::size_t i = 0; i < occupied.size(); ++i)
         occupied[i]->setBTime(turns[i]);
 }

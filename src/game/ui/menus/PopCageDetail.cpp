@@ -1,5 +1,6 @@
 #include "game/ui/menus/PopCageDetail.h"
 
+#include "engine/Engine.h"
 #include "game/manager/holdings/AnimalData.h"
 #include "game/objects/cage/Animal.h"
 #include "game/objects/cage/LandObj.h"
@@ -19,10 +20,10 @@ void PopCageDetail::init(std::span<MyAnimalData* const> animals) {
     std::optional<Species> species;
     for (MyAnimalData* animal : animals) {
         Animal& parent = animal->isFemale() ? _mother : _father;
-        parent.init(*animal);
+        parent.init(*animal, sideRng());
         parent.visible = true;
         if (animal->happy() >= HAPPY_MALE_BABY && !_baby.visible) {
-            _baby.init(*animal, true);
+            _baby.init(*animal, sideRng(), true);
             _baby.visible = true;
         }
         species = animal->getCate();

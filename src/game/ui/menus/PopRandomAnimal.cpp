@@ -94,8 +94,9 @@ void PopRandomAnimal::draw(const Offer& offer, int funds) {
     playSound(Effect::Draw);
 
     ConnectMgr& server = ConnectMgr::getInstance();
-    _whileShown += delayedCall(
-        TIP_AT, [this] { _text.setText((rng().chance(LEVEL_TIP_CHANCE) ? LEVEL_TIP : RESALE_TIP).text()); });
+    _whileShown += delayedCall(TIP_AT, [this] {
+        _text.setText((sideRng().chance(LEVEL_TIP_CHANCE) ? LEVEL_TIP : RESALE_TIP).text());
+    });
     _whileShown += server.failed.connect([this](Request request) {
         if (request == Request::RandomAnimal)
             choose();
