@@ -1,3 +1,4 @@
+#include "desktop/files/Files.h"
 #include "play/PlayTest.h"
 #include "window/VirtualDisplay.h"
 
@@ -18,11 +19,27 @@ bool looksLike(const Bitmap& screen, const Bitmap& picture) {
     return alike > picture.pixels.size() * 85 / 100;
 }
 
+/// Every file under the folder, with its bytes.
+std::map<std::filesystem::path, std::string> filesIn(const std::filesystem::path& folder) {
+    std::map<std::filesystem::path, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[entry.path()] = readFile(entry.path()).value_or("unreadable");
+    return files;
+}
+
 /// The program as a player starts it.
 class ProgramTest : public PlayTest {
 protected:
-    Process run(const std::string& variables, const std::string& arguments) {
-        return runInShell(fmt::format("env {} '{}' {}", variables, GAME_PROGRAM, arguments));
+    Process run(const std::string& variables, const std::string& arguments,
+                const std::string& program = GAME_PROGRAM) {
+        return runInShell(fmt::format("env {} '{}' {}", variables, program, arguments));
+    }
+
+    /// Waits for its end.
+    static std::optional<bool> outcomeOf(Process& program) {
+        EXPECT_TRUE(eventually([&] { return program.outcome().has_value(); })) << program.output();
+        return program.outcome();
     }
 
     const std::string dataDir = fmt::format("--data-dir '{}'", (folder / "real").string());
@@ -76,6 +93,31 @@ TEST_F(ProgramTest, WhatKeepsItFromStartingIsSaidInOneLine) {
         EXPECT_EQ(game.outcome(), false);
         EXPECT_THAT(game.output(), testing::MatchesRegex("pimsyland: [^\n]*" + cause + "[^\n]*\n"));
     }
+}
+
+TEST_F(ProgramTest, ASecondGameOnTheSameDataFolderIsTurnedAwayUntilTheFirstEndsEvenByAKill) {
+    const VirtualDisplay display;
+    Process first = run("SDL_AUDIODRIVER=dummy", dataDir + " --size 800x480");
+    // The sound switches are written once the scene is up; then it waits for the player's consent.
+    ASSERT_TRUE(eventually([&] { return std::filesystem::exists(folder / "real/ixoZoo.json"); }));
+    const auto before = filesIn(folder / "real");
+
+    const std::pair<const char*, const char*> programs[] = {{GAME_PROGRAM, "pimsyland"},
+                                                            {DRIVE_PROGRAM, "pimsyland-drive"}};
+    for (const auto& [program, name] : programs) {
+        Process second = run("SDL_AUDIODRIVER=dummy", dataDir + " --size 800x480", program);
+        EXPECT_EQ(outcomeOf(second), false) << name;
+        EXPECT_EQ(second.output(),
+                  fmt::format("{}: cannot use the data folder {}: another game is playing on it\n", name,
+                              (folder / "real").string()));
+    }
+    EXPECT_EQ(first.outcome(), std::nullopt);
+    EXPECT_EQ(filesIn(folder / "real"), before);
+
+    first.stop(SIGKILL);
+    ASSERT_TRUE(std::filesystem::exists(folder / "real/in-use")); // The file stays; its claim does not.
+    Process next = run("", dataDir, DRIVE_PROGRAM);
+    EXPECT_EQ(outcomeOf(next), true) << next.output();
 }
 
 } // namespace
