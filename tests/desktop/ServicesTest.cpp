@@ -2,6 +2,7 @@
 #include "desktop/services/AbsentServices.h"
 #include "desktop/services/FileChooser.h"
 #include "desktop/services/OverlayDialogs.h"
+#include "desktop/services/PcUtilities.h"
 #include "desktop/services/SystemBrowser.h"
 #include "desktop/services/Toasts.h"
 #include "engine/scene/Image.h"
@@ -134,6 +135,20 @@ TEST_F(ServicesTest, ToastsComeInTurnInThePlayersLanguageAndLetTouchesThrough) {
     EXPECT_TRUE(shows(noOffers));
     wait(3);
     EXPECT_THAT(engine.overlay.children(), testing::IsEmpty());
+}
+
+TEST_F(ServicesTest, AnAppThatCannotBeLaunchedHereIsOwnedUpToInThePlayersLanguage) {
+    std::ofstream(folder / "data/device.json") << R"({"installed": ["com.example.other"]})";
+    DeviceFile device(storage);
+    PcUtilities utilities(device, toasts);
+    ASSERT_TRUE(utilities.isInstalled("com.example.other"));
+    for (const auto& [locale, text] : {std::pair("ko-KR", "이 기기에서는 다른 앱을 실행할 수 없습니다."),
+                                       std::pair("en-US", "Other apps cannot be started on this device.")}) {
+        fake.app.localeName = locale;
+        EXPECT_FALSE(utilities.launch("com.example.other"));
+        EXPECT_TRUE(toastsSoon(text)) << locale;
+        wait(4);
+    }
 }
 
 TEST_F(ServicesTest, TheAlertTakesEveryTouchAndReportsOneButton) {

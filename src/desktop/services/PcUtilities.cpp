@@ -26,4 +26,10 @@ bool PcUtilities::isRunning(std::string_view package) {
     return std::ranges::count(_device.running, package) > 0;
 }
 
+bool PcUtilities::launch(std::string_view) {
+    _toasts.show("이 기기에서는 다른 앱을 실행할 수 없습니다.",
+                 "Other apps cannot be started on this device.");
+    return false;
+}
+
 } // namespace pimsy

@@ -6,7 +6,8 @@ namespace pimsy {
 
 class Toasts;
 
-/// The device utilities on a PC. Sharing goes through the clipboard, and no phone app can be launched.
+/// The device utilities on a PC. Sharing goes through the clipboard, and no phone app can be launched: a
+/// launch says so in a toast.
 class PcUtilities final : public DeviceUtilities {
 public:
     PcUtilities(const DeviceFile& device, Toasts& toasts) : _device(device), _toasts(toasts) {}
@@ -17,7 +18,7 @@ public:
     void toast(std::string_view text) override;
     [[nodiscard]] bool isInstalled(std::string_view package) override;
     [[nodiscard]] bool isRunning(std::string_view package) override;
-    [[nodiscard]] bool launch(std::string_view) override { return false; }
+    [[nodiscard]] bool launch(std::string_view package) override;
 
 private:
     const DeviceFile& _device;
