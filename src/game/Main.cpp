@@ -11,6 +11,7 @@
 #include "game/manager/online/AdMgr.h"
 #include "game/manager/online/GCMMgr.h"
 #include "game/manager/online/OfferwallMgr.h"
+#include "game/net/Links.h"
 #include "game/ui/PopExit.h"
 #include "game/ui/PopTerms.h"
 
@@ -79,8 +80,8 @@ void Main::metapsExitHandler() {
 }
 
 void Main::sendInviteMsg() {
-    const std::string link = platform().hosts.portal + "/gamelink.php?gid=" + std::string(GAME_ID);
-    ContactMgr::getInstance().shareTxt(INVITE_TITLE, INVITE_SUBJECT, std::string(INVITE_BODY) + link);
+    ContactMgr::getInstance().shareTxt(INVITE_TITLE, INVITE_SUBJECT,
+                                       std::string(INVITE_BODY) + gamePage(platform().hosts.portal));
 }
 
 double Main::versionNumber(std::string_view text) {

@@ -1,6 +1,7 @@
 #include "play/PlayTest.h"
 
 #include "desktop/graphics/PngJpegCodec.h"
+#include "game/BuildSettings.h"
 
 #include <fstream>
 
@@ -116,6 +117,27 @@ TEST_F(PortalTest, TheDaysResultCarriesTheHouseAdAndEndsInAFullScreenAd) {
     driver().recorded().ads.events.emit(AdEvent::InterstitialDismissed);
     EXPECT_FALSE(shows(picture("banner.png")));
     EXPECT_TRUE(shows("sky0000"));
+}
+
+TEST_F(PortalTest, AForcedUpdateLeadsToThePortalsPageAboutTheGameAndThenQuits) {
+    if (!settings::STORE_PAGE.empty())
+        GTEST_SKIP() << "the build names a store";
+    std::ofstream(options.serverDir() / "portal.json") << R"({"version": 99})";
+    start();
+    ASSERT_EQ(game().message(), "ver_err");
+    tap("okBtn_r0000");
+    wait(1.1);
+    EXPECT_EQ(calls().count("quit"), 1);
+
+    const auto links = calls().values("link", "url");
+    ASSERT_EQ(links.size(), 1);
+    EXPECT_THAT(links[0], testing::StartsWith(platform().hosts.portal + "/"));
+    std::optional<HttpResult> page;
+    const Handle asking =
+        driver().wire().send({.url = links[0]}, [&](const HttpResult& result) { page = result; });
+    ASSERT_TRUE(driver().stepUntil([&] { return page.has_value(); }, FRAME_RATE * 10));
+    EXPECT_TRUE(page->ok) << page->error;
+    EXPECT_THAT(page->body, testing::HasSubstr("<h1>Pimsyland</h1>"));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "game/bridges/TnkBridge.h"
 #include "game/events/SceneRoot.h"
 #include "game/net/AnswerFlaws.h"
+#include "game/net/Links.h"
 #include "game/util/AppInfo.h"
 #include "platform/Device.h"
 
@@ -76,7 +77,7 @@ void ConnectMgr::linkMoreGames() {
 }
 
 void ConnectMgr::linkMarket() {
-    platform().browser.open(std::string(settings::STORE_PAGE) + std::string(AppInfo::APP_ID));
+    platform().browser.open(storePage(settings::STORE_PAGE, platform().hosts.portal));
     if (!_quit.active())
         _quit = delayedCall(QUIT_AFTER_STORE_SECONDS, [this] { _main->metapsExitHandler(); });
 }

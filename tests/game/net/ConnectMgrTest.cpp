@@ -1,8 +1,10 @@
 #include "game/net/ClientListeners.h"
 
+#include "game/BuildSettings.h"
 #include "game/Main.h"
 #include "game/manager/holdings/EvtMgr.h"
 #include "game/manager/holdings/FriendMgr.h"
+#include "game/net/Links.h"
 #include "support/GameTest.h"
 
 namespace pimsy {
@@ -353,7 +355,8 @@ TEST_F(ConnectMgrTest, ANewerVersionEndsTheStartAndLeadsToTheStore) {
 
     client().linkBoard();
     client().linkMarket();
-    EXPECT_THAT(fake.calls.values("link", "url"), ElementsAre(testing::EndsWith("id=air.com.ixo.Pimsyland")));
+    EXPECT_THAT(fake.calls.values("link", "url"),
+                ElementsAre(storePage(settings::STORE_PAGE, "http://portal")));
     step(29);
     EXPECT_THAT(above.told, IsEmpty());
     step();
@@ -375,6 +378,12 @@ TEST_F(ConnectMgrTest, OnlyAnAppVersionThatReadsAsANumberCanBeOutOfDate) {
         EXPECT_EQ(std::ranges::count(above.popups, PopupId::VerErr), outOfDate ? 1 : 0);
         EXPECT_EQ(flags().back(), outOfDate ? "verchk" : "evt");
     }
+}
+
+TEST(StorePage, IsTheStoresWhenTheBuildNamesOneAndElseThePortalsPageAboutTheGame) {
+    EXPECT_EQ(storePage("https://store.example/details?id=", "http://portal"),
+              "https://store.example/details?id=air.com.ixo.Pimsyland");
+    EXPECT_EQ(storePage("", "http://portal"), "http://portal/gamelink.php?gid=M0011");
 }
 
 TEST_F(ConnectMgrTest, ThePortalsLogAndLinksLeaveTheChannelAlone) {
