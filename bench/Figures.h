@@ -26,7 +26,7 @@ inline constexpr Figure UNFOCUSED_CPU{"unfocused", "CPU while unfocused", 2, "% 
 inline constexpr Figure STILL_CPU{"still", "CPU on the title, which stands still", 3, "% of a core"};
 inline constexpr Figure SAVE{"save", "a save to the local server, 99th percentile", 30, "ms"};
 
-inline constexpr std::array FIGURES{TICK,          FRAME_WORK, FRAME_RATIO, LAUNCH,   PEAK_MEMORY,
+inline constexpr std::array FIGURES{TICK,          FRAME_WORK, FRAME_RATIO,   LAUNCH, PEAK_MEMORY,
                                     MEMORY_GROWTH, STILL_CPU,  UNFOCUSED_CPU, SAVE};
 
 } // namespace pimsy
