@@ -139,6 +139,19 @@ FrameRef plain(Rgba color) {
     return Frame::whole("plain", Texture::fromBitmap(Bitmap(100, 100, color)));
 }
 
+/// Two frames side by side on one texture, as in an atlas.
+Clip sheetOf(Rgba first, Rgba second) {
+    Bitmap sheet(200, 100, first);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 100; x < 200; ++x)
+            sheet.at(x, y) = second;
+    const TextureRef texture = Texture::fromBitmap(std::move(sheet), false);
+    const auto frame = [&](double x) {
+        return std::make_shared<const Frame>(Frame::cut("sheet", texture, {x, 0, 100, 100}, {}, 1));
+    };
+    return {frame(0), frame(100)};
+}
+
 /// A body of 10 stage pixels, which walks 100 to the right in a second.
 std::unique_ptr<Armature> walker() {
     using enum BoneProperty;
@@ -192,7 +205,7 @@ const Change CHANGES[] = {
      }},
     {"Redressed",
      [](Sprite& stage, Handles&) {
-         static const Clip clip{plain(WHITE), plain(RED)};
+         static const Clip clip = sheetOf(WHITE, RED);
          auto& picture = stage.addAt<MovieClip>({400, 200}, clip);
          return [&picture] { picture.setFrame(1); };
      }},
@@ -203,7 +216,7 @@ const Change CHANGES[] = {
      }},
     {"Played",
      [](Sprite& stage, Handles&) {
-         static const Clip clip{plain(WHITE), plain(RED)};
+         static const Clip clip = sheetOf(WHITE, RED);
          auto& picture = stage.addAt<MovieClip>({400, 200}, clip, FRAME_RATE);
          return [&picture] { picture.play(); };
      }},
@@ -226,13 +239,13 @@ const Change CHANGES[] = {
     {"Retextured",
      [](Sprite& stage, Handles&) {
          auto& picture = stage.addAt<Image>({400, 200}, plain(WHITE));
-         // The new texture may well take the address of the one that it replaces.
-         return [&picture] {
-             picture.setPicture(nullptr);
-             picture.setPicture(plain(RED));
-         };
+         return [&picture] { picture.setPicture(plain(RED)); };
      }},
 };
+
+void PrintTo(const Change& change, std::ostream* out) {
+    *out << change.name;
+}
 
 class StillPicture : public DesktopTest, public testing::WithParamInterface<Change> {};
 
