@@ -23,9 +23,10 @@ inline constexpr Figure LAUNCH{"launch", "launch to a title that takes taps", 3,
 inline constexpr Figure PEAK_MEMORY{"peak", "peak memory", 450, "MB"};
 inline constexpr Figure MEMORY_GROWTH{"growth", "memory growth from day 10 to day 100", 5, "MB"};
 inline constexpr Figure UNFOCUSED_CPU{"unfocused", "CPU while unfocused", 2, "% of a core"};
+inline constexpr Figure STILL_CPU{"still", "CPU on the title, which stands still", 3, "% of a core"};
 inline constexpr Figure SAVE{"save", "a save to the local server, 99th percentile", 30, "ms"};
 
-inline constexpr std::array FIGURES{TICK,        FRAME_WORK,    FRAME_RATIO,   LAUNCH,
-                                    PEAK_MEMORY, MEMORY_GROWTH, UNFOCUSED_CPU, SAVE};
+inline constexpr std::array FIGURES{TICK,          FRAME_WORK, FRAME_RATIO,   LAUNCH, PEAK_MEMORY,
+                                    MEMORY_GROWTH, STILL_CPU,  UNFOCUSED_CPU, SAVE};
 
 } // namespace pimsy

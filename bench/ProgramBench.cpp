@@ -54,6 +54,20 @@ void launch(benchmark::State& state) {
 }
 BENCHMARK(launch)->Iterations(5)->UseManualTime()->Unit(benchmark::kSecond);
 
+/// The title in a focused window, once it has come to rest: the game still ticks, but has nothing to draw.
+void stillTitle(benchmark::State& state) {
+    const TempFolder folder;
+    const Tour tour(busiestZooIn(folder));
+    const VirtualDisplay display(LARGE_WINDOW);
+    for (auto _ : state) {
+        const RunningGame game(folder);
+        tour.awaitTitle(display);
+        display.xdotool("windowfocus --sync %1 sleep 2");
+        STILL_CPU.report(state, game.loadOver(10s));
+    }
+}
+BENCHMARK(stillTitle)->Iterations(1)->Unit(benchmark::kSecond);
+
 /// The title, the menus, a stretch of play, and then a while in the background.
 void sitting(benchmark::State& state) {
     const TempFolder folder;

@@ -62,6 +62,8 @@ struct Matrix {
                 origin.x,
                 origin.y};
     }
+
+    friend bool operator==(const Matrix&, const Matrix&) = default;
 };
 
 } // namespace pimsy

@@ -53,7 +53,10 @@ void Desktop::listen() {
     _listening +=
         _engine.textureExpected.connect([this](const TextureRef& texture) { _window.loadAhead(texture); });
     _listening += _input.closed.connect([this] { quit(); });
-    _listening += _input.pictureSpoilt.connect([this] { _framesToShow = std::max(_framesToShow, 1); });
+    _listening += _input.pictureSpoilt.connect([this] {
+        _window.spoil();
+        _framesToShow = std::max(_framesToShow, 1);
+    });
     _listening += _input.escaped.connect([this] {
         if (!_dialogs.dismiss())
             _engine.backKey.emit();

@@ -4,6 +4,7 @@
 #include "desktop/Environment.h"
 #include "desktop/SdlSubsystem.h"
 #include "desktop/graphics/GlRenderer.h"
+#include "desktop/graphics/ShownPicture.h"
 #include "desktop/graphics/Surface.h"
 #include "engine/Engine.h"
 #include "engine/render/Batcher.h"
@@ -93,6 +94,7 @@ struct Window::Context {
     Owned<void, SDL_GL_DeleteContext> gl;
     GlRenderer renderer;
     Batcher batcher;
+    ShownPicture shown; ///< A new context has shown nothing yet.
 };
 
 Window::Window(Settings settings) : _native(std::make_unique<Native>(settings)) {
@@ -122,11 +124,21 @@ void Window::draw(const Engine& engine) {
     _context->renderer.draw(_context->batcher.build(engine), viewport());
 }
 
+// In software, drawing the same picture again would cost as much as a new one.
 void Window::show(const Engine& engine) {
-    draw(engine);
+    const Point size = viewport();
+    const DrawList& list = _context->batcher.build(engine);
+    if (_context->shown.isShowing(list, size))
+        return;
+    _context->renderer.draw(list, size);
     SDL_GL_SwapWindow(_native->window.get());
+    _context->shown.note(list, size);
     if (glGetError() == GL_CONTEXT_LOST_KHR)
         replaceContext();
+}
+
+void Window::spoil() {
+    _context->shown.forget();
 }
 
 Bitmap Window::capture(const Engine& engine) {

@@ -31,8 +31,12 @@ public:
     /// The stage point under a position of the mouse.
     [[nodiscard]] Point toStage(int x, int y) const;
 
+    /// Draws the engine's picture onto the window, unless it is already there.
     void show(const Engine& engine);
     [[nodiscard]] Bitmap capture(const Engine& engine);
+
+    /// What is on the window was lost or damaged, and the next `show` draws it again.
+    void spoil();
 
     /// Has a large texture loaded a little at each `upkeep`, so that its first use costs no frame.
     void loadAhead(TextureRef texture);

@@ -29,6 +29,8 @@ struct ColorMatrix {
 /// A Gaussian blur; the radius is its standard deviation in stage pixels.
 struct Blur {
     double radius = 1;
+
+    friend bool operator==(Blur, Blur) = default;
 };
 
 /// A blurred copy of the object's outline, in one colour, behind it.
@@ -36,6 +38,8 @@ struct Shadow {
     Point offset;
     double radius = 1;
     Rgba color;
+
+    friend bool operator==(const Shadow&, const Shadow&) = default;
 };
 
 inline constexpr Shadow DEFAULT_DROP_SHADOW{{2.8, 2.8}, 1, {0, 0, 0, 128}};

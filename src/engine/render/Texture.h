@@ -10,7 +10,9 @@
 namespace pimsy {
 
 /// Pixels that a renderer can fetch whenever it needs them: at first use, and again after a lost context.
-/// Always held by `shared_ptr`, so that a renderer can tell when to free its own copy.
+/// Always held by `shared_ptr`, so that a renderer can tell when to free its own copy. Its pixels never
+/// change: new ones come in a new texture, so that a renderer can tell pictures apart by their textures'
+/// addresses.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     using Source = std::function<Bitmap()>;
