@@ -93,11 +93,6 @@ void Desktop::draw() {
     _window.show(_engine);
 }
 
-std::int64_t Desktop::uptimeMs() const {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - _started)
-        .count();
-}
-
 void Desktop::keepAwake(bool awake) {
     awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }

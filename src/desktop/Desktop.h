@@ -2,6 +2,7 @@
 
 #include "desktop/BaseServices.h"
 #include "desktop/Options.h"
+#include "desktop/UptimeClock.h"
 #include "desktop/audio/Mixer.h"
 #include "desktop/services/AbsentServices.h"
 #include "desktop/services/FileChooser.h"
@@ -12,8 +13,6 @@
 #include "desktop/window/Input.h"
 #include "desktop/window/Window.h"
 #include "engine/Engine.h"
-
-#include <chrono>
 
 namespace pimsy {
 
@@ -31,13 +30,13 @@ private:
     void keepAwake(bool awake) override;
     void setTextInput(bool on) override;
     void quit() override { _quitting = true; }
-    [[nodiscard]] std::int64_t uptimeMs() const override;
+    [[nodiscard]] std::int64_t uptimeMs() const override { return _uptime.milliseconds(); }
 
     void listen();
     void frame();
     void draw();
 
-    std::chrono::steady_clock::time_point _started = std::chrono::steady_clock::now();
+    UptimeClock _uptime;
     std::string _locale;
     CurlHttp& _http;
     Window _window;

@@ -26,8 +26,8 @@ public:
     /// Ends the app once the present frame is over.
     virtual void quit() = 0;
 
-    /// Milliseconds since the app started, on a clock that never goes back and runs on while frames are late
-    /// or the process stands still.
+    /// Milliseconds since the app started, on a clock that never goes back and runs on while frames are late,
+    /// the process stands still or the device sleeps, as the server's clock does.
     [[nodiscard]] virtual std::int64_t uptimeMs() const = 0;
 };
 

@@ -305,6 +305,13 @@ TEST_F(SpoiltPicture, IsDrawnAgainInTheFrameAfterTheContextIsLost) {
     EXPECT_TRUE(eventually([&] { return shows(450, 250); }));
 }
 
+TEST_F(DesktopTest, TheServersClockRunsOnWhileNoFrameIsRun) {
+    loop(1);
+    const std::int64_t before = platform().app.uptimeMs();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_GE(platform().app.uptimeMs() - before, 300);
+}
+
 TEST_F(DesktopTest, SharingFillsTheClipboardAndSaysSo) {
     platform().deviceUtilities->share("title", "subject", "동물원 http://link");
     const Owned<char, SDL_free> copied(SDL_GetClipboardText());
