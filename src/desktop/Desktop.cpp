@@ -53,10 +53,7 @@ void Desktop::listen() {
     _listening +=
         _engine.textureExpected.connect([this](const TextureRef& texture) { _window.loadAhead(texture); });
     _listening += _input.closed.connect([this] { quit(); });
-    _listening += _input.pictureSpoilt.connect([this] {
-        _window.spoil();
-        _framesToShow = std::max(_framesToShow, 1);
-    });
+    _listening += _input.pictureSpoilt.connect([this] { redraw(); });
     _listening += _input.escaped.connect([this] {
         if (!_dialogs.dismiss())
             _engine.backKey.emit();
@@ -71,7 +68,8 @@ void Desktop::run() {
         for (int due = pacer.take(std::chrono::steady_clock::now()); due > 0 && !_quitting; --due)
             frame();
         draw();
-        _window.upkeep();
+        if (_window.upkeep())
+            redraw();
     }
 }
 
@@ -81,6 +79,11 @@ void Desktop::frame() {
     _dialogs.deliver();
     _browser.deliver();
     _engine.frame();
+}
+
+void Desktop::redraw() {
+    _window.spoil();
+    _framesToShow = std::max(_framesToShow, 1);
 }
 
 void Desktop::draw() {

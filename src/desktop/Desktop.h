@@ -35,6 +35,8 @@ private:
     void listen();
     void frame();
     void draw();
+    /// What is on the window is gone: the next loop draws it, even if the engine is stopped.
+    void redraw();
 
     UptimeClock _uptime;
     std::string _locale;

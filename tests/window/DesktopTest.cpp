@@ -8,10 +8,27 @@
 #include "engine/tween/Tween.h"
 #include "window/VirtualDisplay.h"
 
+#include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 #include <SDL.h>
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 
 #include <future>
+#include <thread>
+
+namespace {
+
+/// When set, the next look at the errors finds the context lost, as after a reset of the graphics driver.
+bool contextToLose = false;
+
+} // namespace
+
+// Stands in for the driver's, which it asks for everything else.
+extern "C" GLenum glGetError() {
+    static const auto driver = reinterpret_cast<GLenum (*)()>(dlsym(RTLD_NEXT, "glGetError"));
+    return std::exchange(contextToLose, false) ? GL_CONTEXT_LOST_KHR : driver();
+}
 
 namespace pimsy {
 namespace {
@@ -276,6 +293,21 @@ protected:
     }
 
     [[nodiscard]] bool shows(int x, int y) const { return display.screenshot().at(x, y) == RED; }
+
+    /// Empties the window behind the loop's back: it does not hear of the expose.
+    void wipe() {
+        display.xdotool("windowunmap --sync %1 windowmap --sync %1");
+        ASSERT_TRUE(eventually([] {
+            SDL_PumpEvents();
+            SDL_Event event;
+            while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) == 1)
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED)
+                    return true;
+            return false;
+        }));
+        loop(1);
+        ASSERT_FALSE(shows(450, 250));
+    }
 };
 
 TEST_F(SpoiltPicture, IsDrawnAgainWhenTheWindowChangesSize) {
@@ -288,21 +320,25 @@ TEST_F(SpoiltPicture, IsDrawnAgainWhenTheWindowIsExposed) {
 }
 
 TEST_F(SpoiltPicture, IsDrawnAgainInTheFrameAfterTheContextIsLost) {
-    display.xdotool("windowunmap --sync %1 windowmap --sync %1");
-    ASSERT_TRUE(eventually([] {
-        SDL_PumpEvents();
-        SDL_Event event;
-        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) == 1)
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED)
-                return true;
-        return false;
-    }));
-    loop(1);
-    ASSERT_FALSE(shows(450, 250));
-
+    wipe();
     push({.type = SDL_RENDER_DEVICE_RESET});
     loop(1);
     EXPECT_TRUE(eventually([&] { return shows(450, 250); }));
+}
+
+// Neither a stopped engine, which has nothing drawn, nor a still picture, which is not drawn again, hides it.
+TEST_F(SpoiltPicture, IsDrawnAgainOnANewContextAfterALossThatOnlyTheDriverTellsOf) {
+    for (const bool running : {false, true}) {
+        SCOPED_TRACE(running);
+        running ? engine().start() : engine().stop();
+        loop(FRAME_RATE);
+        wipe();
+        contextToLose = true;
+        loop(1);
+        EXPECT_FALSE(contextToLose);
+        loop(1);
+        EXPECT_TRUE(eventually([&] { return shows(450, 250); }));
+    }
 }
 
 TEST_F(DesktopTest, TheServersClockRunsOnWhileNoFrameIsRun) {

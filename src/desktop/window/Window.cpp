@@ -133,8 +133,6 @@ void Window::show(const Engine& engine) {
     _context->renderer.draw(list, size);
     SDL_GL_SwapWindow(_native->window.get());
     _context->shown.note(list, size);
-    if (glGetError() == GL_CONTEXT_LOST_KHR)
-        replaceContext();
 }
 
 void Window::spoil() {
@@ -150,8 +148,14 @@ void Window::loadAhead(TextureRef texture) {
     _context->renderer.textures.loadAhead(std::move(texture));
 }
 
-void Window::upkeep() {
+// The context can be lost while the picture stands still, and then the next change would go to a dead one.
+bool Window::upkeep() {
+    if (glGetError() == GL_CONTEXT_LOST_KHR) {
+        replaceContext();
+        return true;
+    }
     _context->renderer.textures.upkeep();
+    return false;
 }
 
 } // namespace pimsy

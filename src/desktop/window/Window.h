@@ -41,8 +41,9 @@ public:
     /// Has a large texture loaded a little at each `upkeep`, so that its first use costs no frame.
     void loadAhead(TextureRef texture);
 
-    /// Once a frame, drawn or not.
-    void upkeep();
+    /// Once a frame, drawn or not. Says whether the context was lost with the picture on it: a new one then
+    /// stands in, on which the next `show` draws.
+    bool upkeep();
 
     /// Starts afresh after the context was lost; the textures come back from their sources.
     void replaceContext();
