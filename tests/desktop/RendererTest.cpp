@@ -219,6 +219,15 @@ TEST_F(RendererTest, PassingTexturesMakeRoomForEachOtherButStayWhileOnShow) {
         runFrames();
     }
     EXPECT_THAT(loads, testing::ElementsAre(2, 1, 1));
+
+    // A picture that stands still is not drawn again, and meanwhile what is on it does not grow old.
+    for (int frame = 0; frame < 10; ++frame) {
+        window.show(engine);
+        window.upkeep();
+    }
+    stage.add<Quad>(Rect{0, 0, 10, 10}, BLUE);
+    window.show(engine);
+    EXPECT_THAT(loads, testing::ElementsAre(2, 1, 1));
 }
 
 TEST_F(RendererTest, OnlyAnOpaquePictureAllOverTheStageSparesWhatLiesUnderIt) {

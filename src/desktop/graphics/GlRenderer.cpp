@@ -43,6 +43,7 @@ GlRenderer::GlRenderer() : _quads(QUADS_A_CALL) {
 
 void GlRenderer::draw(const DrawList& list, Point viewport) {
     _viewport = viewport;
+    textures.drawing();
     _layers.beginFrame(whole(viewport.x), whole(viewport.y));
     clipTo(std::nullopt);
     glClearColor(0, 0, 0, 1);

@@ -72,7 +72,6 @@ void TextureStore::loadAhead(TextureRef texture) {
 void TextureStore::upkeep() {
     std::erase_if(_loaded, [](const auto& entry) { return entry.first.expired(); });
     makeRoom();
-    ++_frame;
     if (_coming.empty())
         return;
 

@@ -23,8 +23,13 @@ public:
     /// Has the texture decoded on another thread and uploaded by the coming calls of `upkeep`.
     void loadAhead(TextureRef texture);
 
-    /// Once a frame: frees the copies of textures that are gone, and of the passing ones for which there is
-    /// no more room, and uploads a slice of the next to come.
+    /// As a frame begins to be drawn. Passing textures age in frames drawn, so that while a picture stands
+    /// still and is not drawn again, those on it stay.
+    void drawing() { ++_frame; }
+
+    /// Once a frame, drawn or not: frees the copies of textures that are gone, and of the passing ones that
+    /// the last frame drawn did not use and for which there is no more room, and uploads a slice of the next
+    /// to come.
     void upkeep();
 
 private:
@@ -52,7 +57,7 @@ private:
     std::map<std::weak_ptr<const Texture>, GlTexture, std::owner_less<>> _loaded;
     std::list<Loading> _coming;
     std::list<Passing> _passing; ///< The one that was used longest ago comes first.
-    long _frame = 0;
+    long _frame = 0;             ///< Frames drawn.
 };
 
 } // namespace pimsy
