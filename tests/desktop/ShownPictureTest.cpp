@@ -13,7 +13,8 @@ TextureRef plainTexture() {
     return Texture::fromBitmap(Bitmap(4, 4, WHITE));
 }
 
-/// A textured quad and then one of plain colour on a blurred layer.
+/// A textured quad within a clip, since a mask comes only with one, and then one of plain colour on a blurred
+/// layer.
 struct Picture {
     TextureRef texture = plainTexture();
     DrawList list{.vertices = {{0, 0, 0, 0, WHITE},
@@ -24,8 +25,8 @@ struct Picture {
                                {30, 0, 1, 0, WHITE},
                                {20, 10, 0, 1, WHITE},
                                {30, 10, 1, 1, WHITE}},
-                  .commands = {Batch{texture.get(), {}, 0, 1, 1}, BeginLayer{}, Batch{nullptr, {}, 1, 1},
-                               EndLayer{Blur{2}, std::nullopt}}};
+                  .commands = {Batch{texture.get(), {.clip = Rect{0, 0, 10, 10}}, 0, 1, 1}, BeginLayer{},
+                               Batch{nullptr, {}, 1, 1}, EndLayer{Blur{2}, std::nullopt}}};
 
     Batch& batch() { return std::get<Batch>(list.commands[0]); }
 };
@@ -51,7 +52,6 @@ const Variation VARIATIONS[] = {
      }},
     {"a mask",
      [](Picture& picture, Point&) {
-         picture.batch().effects.clip = Rect{0, 0, 10, 10};
          picture.batch().effects.mask = Mask{picture.texture.get(), {}};
      }},
     {"colours", [](Picture& picture, Point&) { picture.batch().effects.colors = ColorMatrix::invert(); }},

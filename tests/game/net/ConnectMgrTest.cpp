@@ -356,7 +356,9 @@ TEST_F(ConnectMgrTest, ANewerVersionEndsTheStartAndLeadsToTheStore) {
     client().linkBoard();
     client().linkMarket();
     EXPECT_THAT(fake.calls.values("link", "url"),
-                ElementsAre(storePage(settings::STORE_PAGE, "http://portal")));
+                ElementsAre(settings::STORE_PAGE.empty()
+                                ? "http://portal/gamelink.php?gid=M0011"
+                                : std::string(settings::STORE_PAGE) + "air.com.ixo.Pimsyland"));
     step(29);
     EXPECT_THAT(above.told, IsEmpty());
     step();
